@@ -1,0 +1,44 @@
+#pragma once
+// What a backend provides: images and their sizes, text measurement, drawing, audio,
+// the documents folder, and the few system services. Everything else in the engine is
+// backend-free and written once.
+
+#include <filesystem>
+#include <string>
+
+#include "engine/Audio.h"
+#include "engine/Display.h"
+#include "engine/Renderer.h"
+#include "engine/Types.h"
+
+namespace engine {
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Loads an image file by its path below the asset folder. The backend prefers the
+    // "@2x" variant when its scale factor is at least 1.5 and that file exists; the size
+    // always comes from the file itself. A missing file gives a Texture with id -1.
+    virtual Texture loadTexture(const std::string& file) = 0;
+    // Size in content units of a one-line text in the system sans-serif font.
+    virtual Size measureText(const std::string& text, double fontSize) = 0;
+
+    virtual Renderer& renderer() = 0;
+    virtual AudioOutput& audio() = 0;
+
+    // Window size in device pixels, and device pixels per content unit for images.
+    virtual int windowPixelWidth() const = 0;
+    virtual int windowPixelHeight() const = 0;
+    virtual double imageScaleFactor() const = 0;
+
+    virtual std::filesystem::path documentsDir() = 0;
+    virtual std::filesystem::path assetDir() = 0;
+
+    virtual void setIdleTimer(bool enabled) = 0;  // false: the screen never dims
+    virtual void hideStatusBar() = 0;
+    virtual void requestQuit() = 0;
+    virtual bool quitRequested() const = 0;
+};
+
+}  // namespace engine

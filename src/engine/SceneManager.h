@@ -1,0 +1,54 @@
+#pragma once
+// Named scenes, built by registered factories.
+//
+// gotoScene asked for inside a handler takes effect after the handler returns (the engine
+// applies it at the end of the current event or timer); when several are asked for before
+// that, the first request wins. The old scene's exit and destroy run before the new one's
+// create and enter; the previous scene is always discarded (its view group is removed and
+// its timers and transitions cancelled).
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Scene.h"
+
+namespace engine {
+
+class SceneManager {
+public:
+    using Factory = std::function<std::unique_ptr<Scene>()>;
+
+    explicit SceneManager(Group& stage) : stage_(stage) {}
+
+    void registerScene(const std::string& sceneName, Factory factory);
+    // Unknown names are logged by the engine and ignored.
+    void gotoScene(const std::string& sceneName, std::optional<SceneOptions> options = std::nullopt);
+
+    // Applies the pending change, if any. Called by the engine between events.
+    void applyPending();
+    bool hasPending() const { return pending_.has_value(); }
+
+    const std::string& currentName() const { return currentName_; }
+    Scene* current() { return current_.get(); }
+    // Every scene name entered so far, in order (for tests and logs).
+    const std::vector<std::string>& history() const { return history_; }
+    bool isRegistered(const std::string& sceneName) const { return factories_.count(sceneName) != 0; }
+
+private:
+    struct Pending {
+        std::string name;
+        std::optional<SceneOptions> options;
+    };
+    Group& stage_;
+    std::map<std::string, Factory> factories_;
+    std::unique_ptr<Scene> current_;
+    std::string currentName_;
+    std::optional<Pending> pending_;
+    std::vector<std::string> history_;
+};
+
+}  // namespace engine

@@ -1,0 +1,111 @@
+#pragma once
+// Linear tweens of opacity and position.
+//
+// A new transition on the same object and property replaces the old one (the old one is
+// dropped without completing). A removed object's transitions are dropped. Transitions
+// advance with the clock (Engine::advance); a finished one snaps to its target and calls
+// its onComplete, if any.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/Scheduler.h"
+#include "engine/Types.h"
+
+namespace engine {
+
+class DisplayObject;
+using TransitionId = std::uint64_t;
+
+struct TweenTarget {
+    Ms time = 0;
+    std::optional<double> alpha;
+    std::optional<double> x;
+    std::optional<double> y;
+    std::function<void()> onComplete;
+};
+
+class Tweener {
+public:
+    explicit Tweener(Clock& clock) : clock_(clock) {}
+
+    TransitionId to(const std::shared_ptr<DisplayObject>& object, TweenTarget target);
+    void cancel(TransitionId id);
+    void pause(TransitionId id);   // keeps its remaining time
+    void resume(TransitionId id);
+    bool isRunning(TransitionId id) const;  // not finished, cancelled or replaced (paused counts)
+
+    // Moves every running transition to the clock's time; completes those that end.
+    void update();
+    // End time of the earliest running transition, if any.
+    std::optional<Ms> nextEnd() const;
+    std::size_t runningCount() const { return tweens_.size(); }
+
+private:
+    struct Tween {
+        std::weak_ptr<DisplayObject> object;
+        Ms start = 0;
+        Ms duration = 0;
+        bool paused = false;
+        Ms elapsedWhenPaused = 0;
+        std::optional<double> fromAlpha, toAlpha, fromX, toX, fromY, toY;
+        std::function<void()> onComplete;
+    };
+    Clock& clock_;
+    TransitionId nextId_ = 1;
+    std::map<TransitionId, Tween> tweens_;
+};
+
+// Transitions that belong to an owner and are cancelled with it.
+class TransitionScope {
+public:
+    explicit TransitionScope(Tweener& tweener) : tweener_(tweener) {}
+    ~TransitionScope() { cancelAll(); }
+    TransitionScope(const TransitionScope&) = delete;
+    TransitionScope& operator=(const TransitionScope&) = delete;
+
+    TransitionId to(const std::shared_ptr<DisplayObject>& object, TweenTarget target);
+    void cancelAll();
+    void pauseAll();
+    void resumeAll();
+    void cleanUp();
+    std::size_t runningCount() const;
+
+private:
+    Tweener& tweener_;
+    std::vector<TransitionId> ids_;
+};
+
+// The match's timer-and-transition manager: everything made through it can be paused,
+// resumed and cancelled at once, each keeping its remaining time.
+class TimerTransitionManager {
+public:
+    TimerTransitionManager(Scheduler& scheduler, Tweener& tweener) : timers_(scheduler), transitions_(tweener) {}
+
+    TimerId addTimer(Ms delay, std::function<void()> callback) { return timers_.after(delay, std::move(callback)); }
+    TransitionId addTransition(const std::shared_ptr<DisplayObject>& object, TweenTarget target) {
+        return transitions_.to(object, std::move(target));
+    }
+    void pauseAllTimers() { timers_.pauseAll(); }
+    void resumeAllTimers() { timers_.resumeAll(); }
+    void pauseAllTransitions() { transitions_.pauseAll(); }
+    void resumeAllTransitions() { transitions_.resumeAll(); }
+    void cancelAllTimers() { timers_.cancelAll(); }
+    void cancelAllTransitions() { transitions_.cancelAll(); }
+    void cleanUp() {
+        timers_.cleanUp();
+        transitions_.cleanUp();
+    }
+    std::size_t pendingTimers() const { return timers_.pendingCount(); }
+    std::size_t runningTransitions() const { return transitions_.runningCount(); }
+
+private:
+    TimerScope timers_;
+    TransitionScope transitions_;
+};
+
+}  // namespace engine

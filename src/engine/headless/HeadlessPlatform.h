@@ -1,0 +1,86 @@
+#pragma once
+// The test backend: no window, a virtual clock, image sizes read from the real image
+// files (PNG and JPEG headers), audio calls recorded with time and channel, saves in a
+// temporary folder, log lines kept.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Platform.h"
+
+namespace engine::headless {
+
+struct AudioCall {
+    Ms time = 0;
+    std::string op;    // "loadSound", "loadStream", "play", "pauseAll", "resumeAll", "stop", "dispose"
+    std::string file;  // the sound's file, where there is one
+    int channel = 0;   // play and stop
+    int loops = 0;     // play
+};
+
+// One draw command of the last rendered frame, in content units.
+struct DrawCall {
+    enum class Kind { Texture, Rect, Text } kind = Kind::Texture;
+    std::string file;   // textures: the file the texture came from
+    std::string text;   // texts
+    Rect destination;
+    Rect source;
+    Color color;
+    double alpha = 1;
+};
+
+struct HeadlessOptions {
+    std::filesystem::path assetDir;      // default: $BOXING_ASSETS, else the build's assets
+    std::filesystem::path documentsDir;  // default: a fresh temporary folder, removed at the end
+    int windowWidth = 320;
+    int windowHeight = 480;
+    double imageScale = 1;               // 2: "@2x" files are chosen, as on a high-DPI screen
+};
+
+class HeadlessAudio;
+class HeadlessRenderer;
+
+class HeadlessPlatform final : public Platform {
+public:
+    explicit HeadlessPlatform(HeadlessOptions options = {});
+    ~HeadlessPlatform() override;
+
+    Texture loadTexture(const std::string& file) override;
+    Size measureText(const std::string& text, double fontSize) override;
+    Renderer& renderer() override;
+    AudioOutput& audio() override;
+    int windowPixelWidth() const override { return options_.windowWidth; }
+    int windowPixelHeight() const override { return options_.windowHeight; }
+    double imageScaleFactor() const override { return options_.imageScale; }
+    std::filesystem::path documentsDir() override { return documentsDir_; }
+    std::filesystem::path assetDir() override { return options_.assetDir; }
+    void setIdleTimer(bool enabled) override { idleTimerEnabled_ = enabled; }
+    void hideStatusBar() override { statusBarHidden_ = true; }
+    void requestQuit() override { quitRequested_ = true; }
+    bool quitRequested() const override { return quitRequested_; }
+
+    // What tests look at.
+    const std::vector<AudioCall>& audioCalls() const;
+    void clearAudioCalls();
+    const std::vector<DrawCall>& lastFrame() const;
+    bool idleTimerEnabled() const { return idleTimerEnabled_; }
+    bool statusBarHidden() const { return statusBarHidden_; }
+    // Files that textures were loaded from, in order (the "@2x" name where chosen).
+    const std::vector<std::string>& loadedFiles() const { return loadedFiles_; }
+    void setTime(Ms now);  // the audio log's clock (the driver keeps it in step)
+
+private:
+    HeadlessOptions options_;
+    std::filesystem::path documentsDir_;
+    bool ownsDocumentsDir_ = false;
+    std::unique_ptr<HeadlessAudio> audio_;
+    std::unique_ptr<HeadlessRenderer> renderer_;
+    std::vector<std::string> files_;
+    std::vector<std::string> loadedFiles_;
+    bool idleTimerEnabled_ = true;
+    bool statusBarHidden_ = false;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine::headless
