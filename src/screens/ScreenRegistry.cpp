@@ -1,0 +1,8 @@
+#include "screens/ScreenRegistry.h"
+
+namespace boxing {
+
+// The menu screens register themselves here as they are built.
+void registerMenuScreens(engine::SceneManager&, GameContext&) {}
+
+}  // namespace boxing
