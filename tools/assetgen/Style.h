@@ -26,6 +26,10 @@ inline constexpr Color white{1.0, 1.0, 1.0};
 
 enum class Align { Left, Center, Right };
 
+// The same hue, darker (amount 0..1 towards black) or lighter (towards white); alpha kept.
+Color darker(const Color& c, double amount);
+Color lighter(const Color& c, double amount);
+
 void setColor(cairo_t* cr, const Color& c);
 void fill(cairo_t* cr, const Color& c);  // fills the whole surface
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);

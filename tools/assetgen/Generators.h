@@ -1,0 +1,22 @@
+#pragma once
+// Every generator of the asset folder. main.cpp runs each of them once.
+
+#include "AssetWriter.h"
+
+namespace assetgen {
+
+// Packed sheets, painted into the rectangles of their atlas descriptors.
+void writeOpponentSheet(AssetWriter& out, int number);  // "fighter01.png" ... "fighter30.png"
+void writeEffectSheets(AssetWriter& out);               // damage and plus stars, defended markers
+void writeInterfaceSheet(AssetWriter& out);             // "sprites/uispritesheet.png"
+
+// Synthesised sounds and the music loop.
+void writeSounds(AssetWriter& out);
+
+// Single images.
+void writeMoveArt(AssetWriter& out);
+void writeMatchArt(AssetWriter& out);
+void writeMenuArt(AssetWriter& out);
+void writeTutorialArt(AssetWriter& out);
+
+}  // namespace assetgen

@@ -1,0 +1,8 @@
+#include "Generators.h"
+
+namespace assetgen {
+
+// drawn by the art generators
+void writeMatchArt(AssetWriter& /*out*/) {}
+
+}  // namespace assetgen

@@ -1,0 +1,7 @@
+#include "Generators.h"
+
+namespace assetgen {
+
+void writeEffectSheets(AssetWriter& /*out*/) {}
+
+}  // namespace assetgen

@@ -1,0 +1,7 @@
+#include "Generators.h"
+
+namespace assetgen {
+
+void writeInterfaceSheet(AssetWriter& /*out*/) {}
+
+}  // namespace assetgen

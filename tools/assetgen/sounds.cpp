@@ -1,0 +1,7 @@
+#include "Generators.h"
+
+namespace assetgen {
+
+void writeSounds(AssetWriter& /*out*/) {}
+
+}  // namespace assetgen
