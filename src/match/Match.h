@@ -23,8 +23,8 @@ class Scene;
 namespace boxing {
 
 struct Match {
-    Match(GameContext& context, engine::Scene& scene)
-        : context(context), scene(scene), setup(*this), flow(*this), rules(*this), layout(*this), lists(*this),
+    Match(GameContext& gameContext, engine::Scene& matchScene)
+        : context(gameContext), scene(matchScene), setup(*this), flow(*this), rules(*this), layout(*this), lists(*this),
           effects(*this), sounds(*this), pause(*this), results(*this), notices(*this) {}
     Match(const Match&) = delete;
     Match& operator=(const Match&) = delete;
