@@ -40,6 +40,9 @@ struct GameState {
 
     GlobalVars globalVars;
 
+    // Whether the ad banner is meant to be up; only ever written to the log.
+    bool areAdsVisible = false;
+
     // Per-bout tables, indexed by bout number.
     BoutTable globalLevelsCompleted{};
     BoutTable globalMatchWins{};
