@@ -1,0 +1,84 @@
+#pragma once
+// The player's saved progress: the settings record "myTable.json" and the ten per-bout
+// tables, each in its own JSON file in the documents folder.
+//
+// At launch every file is loaded once, or created with its default when it is missing.
+// After that the records live in GameState; whoever changes one saves its whole file at
+// once through this store. Nothing is cached or batched.
+//
+// Files that are not as this game writes them: a file that is not JSON at all is moved
+// aside by Storage (a copy is kept) and replaced by its default. A file that is JSON but
+// of the wrong shape (not a list of 60 whole numbers of at least 0, a settings object
+// with a missing or non-boolean switch) is read as far as it goes: one log line names
+// the file and what was wrong, the readable entries and switches are kept, the rest take
+// their defaults, and the mended record is saved at once. When mending throws anything
+// away, the file as it was is first saved beside it as "<name>.before-repair" (when even
+// that copy cannot be written, the file is left untouched and the mended record lives in
+// memory only).
+//
+// A save that fails is logged by Storage with the file's name and the reason, and the
+// old file stays; the game goes on with the record in memory.
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/GameState.h"
+#include "progress/SavedFormats.h"
+#include "progress/SavedTable.h"
+
+namespace engine {
+class Storage;
+class Logger;
+}  // namespace engine
+
+namespace boxing {
+
+class ProgressStore {
+public:
+    ProgressStore(GameState& state, engine::Storage& storage, engine::Logger& log);
+
+    // Launch, first stretch: the settings record and then the nine statistics tables, in
+    // this order: "myTable.json", "winTable.json", "lossTable.json",
+    // "totalRoundsTable.json", "healthDamageDealtTable.json",
+    // "healthDamageReceivedTable.json", "staminaDamageDealtTable.json",
+    // "staminaDamageReceivedTable.json", "globalMatchMovesTable.json", "roundTable.json".
+    // The settings record is read back once more after it is loaded or created. Also sets
+    // the four damage Holders to 0, since nothing has been counted yet in this run.
+    void loadStartupFiles();
+
+    // Launch, second stretch: the completion table "myLevelTable.json", read back once
+    // more after it is loaded or created.
+    void loadLevelTable();
+
+    // Whole-file saves.
+    void saveSettings();    // "myTable.json", all sixteen switches
+    void saveLevelTable();  // "myLevelTable.json"
+    void saveTable(SavedTable table);
+    void saveWinTable() { saveTable(SavedTable::Wins); }
+    void saveLossTable() { saveTable(SavedTable::Losses); }
+    void saveRoundsPlayedTable() { saveTable(SavedTable::RoundsPlayed); }
+    void saveMatchMovesTable() { saveTable(SavedTable::MatchMoves); }
+    void saveHealthDamageDealtTable() { saveTable(SavedTable::HealthDamageDealt); }
+    void saveHealthDamageReceivedTable() { saveTable(SavedTable::HealthDamageReceived); }
+    void saveStaminaDamageDealtTable() { saveTable(SavedTable::StaminaDamageDealt); }
+    void saveStaminaDamageReceivedTable() { saveTable(SavedTable::StaminaDamageReceived); }
+
+    // The record in GameState that a table's file holds.
+    BoutTable& tableOf(SavedTable table);
+
+private:
+    void loadSettings();
+    void loadTable(SavedTable table, bool readBackAfterLoad);
+    // Logs one line about a file that was not as expected and, when mending drops
+    // something, saves the file's content as it was beside it. False when that copy could
+    // not be made: the file must then not be overwritten.
+    bool reportMended(const std::string& file, const std::vector<std::string>& problems,
+                      bool discardedSomething, const nlohmann::json& asFound, const std::string& outcome);
+
+    GameState& state_;
+    engine::Storage& storage_;
+    engine::Logger& log_;
+};
+
+}  // namespace boxing
