@@ -30,7 +30,7 @@ struct AlertRequest {
     std::function<void(AlertOutcome)> onComplete;
 };
 
-class Display;
+class DisplayFactory;
 
 class Alerts {
 public:
@@ -44,7 +44,7 @@ public:
     std::optional<AlertId> currentId() const;
 
     // The overlay that draws the open alert and takes its touches (built by the engine).
-    void buildOverlay(Display& display, Group& overlay);
+    void buildOverlay(DisplayFactory& display, Group& overlay);
     // Touch in content coordinates while an alert is open; clicks a button under it.
     void touchEnded(Point p);
 
@@ -54,9 +54,10 @@ private:
         AlertRequest request;
     };
     void refreshOverlay();
+    void finish(std::size_t position, AlertOutcome outcome);
     std::vector<Open> queue_;
     AlertId nextId_ = 1;
-    Display* display_ = nullptr;
+    DisplayFactory* display_ = nullptr;
     Group* overlay_ = nullptr;
     std::vector<Rect> buttonRects_;
 };

@@ -113,6 +113,10 @@ private:
     Picture picture_;
 };
 
+// Draws a picture's whole frame centred on `centre`: the stored pixels go where they sit
+// inside the untrimmed frame. Nothing is drawn for a texture that failed to load.
+void drawPicture(Renderer& renderer, const Picture& picture, Point centre, double alpha);
+
 class Text : public DisplayObject {
 public:
     Text(std::string text, double fontSize, Color color, Size measured)

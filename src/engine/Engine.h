@@ -79,6 +79,7 @@ public:
 
 private:
     void afterHandler();
+    void stepTo(Ms t);
     Platform& platform_;
     Logger log_;
     Clock clock_;

@@ -18,11 +18,18 @@
 
 namespace engine {
 
+class Logger;
+
 class SceneManager {
 public:
     using Factory = std::function<std::unique_ptr<Scene>()>;
 
     explicit SceneManager(Group& stage) : stage_(stage) {}
+    // With a log: unknown scene names are reported there.
+    SceneManager(Group& stage, Logger& log) : stage_(stage), log_(&log) {}
+    ~SceneManager();
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
 
     void registerScene(const std::string& sceneName, Factory factory);
     // Unknown names are logged by the engine and ignored.
@@ -43,7 +50,11 @@ private:
         std::string name;
         std::optional<SceneOptions> options;
     };
+    void report(const std::string& text) const;
+    void discardCurrent(const SceneEvent& event);
     Group& stage_;
+    Logger* log_ = nullptr;
+    bool leaving_ = false;  // the old scene's exit and destroy are running
     std::map<std::string, Factory> factories_;
     std::unique_ptr<Scene> current_;
     std::string currentName_;

@@ -43,7 +43,11 @@ public:
     void update();
     // End time of the earliest running transition, if any.
     std::optional<Ms> nextEnd() const;
-    std::size_t runningCount() const { return tweens_.size(); }
+    // Transitions not finished, cancelled, replaced or dropped with their object.
+    std::size_t runningCount() const;
+
+    // Called after each onComplete handler (the engine applies deferred scene changes).
+    void setAfterEachCompletion(std::function<void()> hook) { afterEachCompletion_ = std::move(hook); }
 
 private:
     struct Tween {
@@ -55,9 +59,12 @@ private:
         std::optional<double> fromAlpha, toAlpha, fromX, toX, fromY, toY;
         std::function<void()> onComplete;
     };
+    static bool objectGone(const Tween& tween);
+    static void apply(Tween& tween, double progress);
     Clock& clock_;
     TransitionId nextId_ = 1;
     std::map<TransitionId, Tween> tweens_;
+    std::function<void()> afterEachCompletion_;
 };
 
 // Transitions that belong to an owner and are cancelled with it.

@@ -9,6 +9,10 @@
 
 #include "engine/Platform.h"
 
+namespace engine {
+class Clock;
+}
+
 namespace engine::headless {
 
 struct AudioCall {
@@ -69,6 +73,9 @@ public:
     // Files that textures were loaded from, in order (the "@2x" name where chosen).
     const std::vector<std::string>& loadedFiles() const { return loadedFiles_; }
     void setTime(Ms now);  // the audio log's clock (the driver keeps it in step)
+    // Stamps audio calls with this clock's time instead (the driver attaches the engine's),
+    // so sounds played by timers inside one advance carry their own times.
+    void attachClock(const Clock* clock);
 
 private:
     HeadlessOptions options_;
@@ -81,6 +88,8 @@ private:
     bool idleTimerEnabled_ = true;
     bool statusBarHidden_ = false;
     bool quitRequested_ = false;
+    const Clock* clock_ = nullptr;
+    Ms time_ = 0;
 };
 
 }  // namespace engine::headless

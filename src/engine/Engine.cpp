@@ -1,0 +1,104 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// A handler that keeps making 0 ms timers for itself would hold the clock still for ever;
+// past this many handlers at one instant the rest wait for the next advance.
+constexpr int maxHandlersPerInstant = 100000;
+
+}  // namespace
+
+Engine::Engine(Platform& platform, std::unique_ptr<RandomSource> random, std::unique_ptr<AdService> ads)
+    : platform_(platform),
+      scheduler_(clock_),
+      tweener_(clock_),
+      display_(platform, clock_, log_),
+      stage_(std::make_shared<Group>()),
+      sceneLayer_(std::make_shared<Group>()),
+      overlayLayer_(std::make_shared<Group>()),
+      scenes_(*sceneLayer_, log_),
+      storage_(std::make_unique<Storage>(platform.documentsDir(), log_)),
+      ads_(ads ? std::move(ads) : std::make_unique<AdService>(log_)),
+      random_(random ? std::move(random) : std::make_unique<SeededRandom>()),
+      appTimers_(scheduler_) {
+    stage_->name = "stage";
+    sceneLayer_->name = "sceneLayer";
+    overlayLayer_->name = "overlayLayer";
+    stage_->insert(sceneLayer_);
+    stage_->insert(overlayLayer_);
+    tweener_.setAfterEachCompletion([this] { afterHandler(); });
+    alerts_.buildOverlay(display_, *overlayLayer_);
+    refreshViewport();
+}
+
+Engine::~Engine() { tweener_.setAfterEachCompletion(nullptr); }
+
+bool Engine::key(const KeyEvent& event) {
+    if (!keyHandler_) return false;
+    const bool handled = keyHandler_(event);
+    afterHandler();
+    return handled;
+}
+
+void Engine::touch(TouchPhase phase, Point p) {
+    if (alerts_.isOpen()) {
+        // The alert owns the touches; a press held on the scene beneath is let go.
+        touches_.handle(*sceneLayer_, TouchPhase::Cancelled, p);
+        if (phase == TouchPhase::Ended) alerts_.touchEnded(p);
+    } else {
+        touches_.handle(*sceneLayer_, phase, p);
+    }
+    afterHandler();
+}
+
+void Engine::stepTo(Ms t) {
+    clock_.set(std::max(t, clock_.now()));
+    // Transitions first: a transition that ends at t completes before timers due at t.
+    tweener_.update();
+}
+
+void Engine::advance(Ms ms) {
+    afterHandler();
+    const Ms target = clock_.now() + std::max<Ms>(ms, 0);
+    Ms instant = clock_.now();
+    int handlersAtInstant = 0;
+    for (;;) {
+        std::optional<Ms> next = scheduler_.nextDue();
+        if (const auto end = tweener_.nextEnd(); end && (!next || *end < *next)) next = end;
+        if (!next || *next > target) break;
+        const Ms t = std::max(*next, clock_.now());
+        if (t != instant) {
+            instant = t;
+            handlersAtInstant = 0;
+        }
+        if (++handlersAtInstant > maxHandlersPerInstant) {
+            log_.line("Too many timers fall due at " + std::to_string(t) + " ms; the rest wait");
+            break;
+        }
+        stepTo(t);
+        if (scheduler_.fireNext(t)) afterHandler();
+    }
+    stepTo(target);
+}
+
+void Engine::settle() { afterHandler(); }
+
+void Engine::afterHandler() {
+    // A scene's create or enter may ask for yet another change; each is applied in turn.
+    for (int i = 0; i < 64 && scenes_.hasPending(); ++i) scenes_.applyPending();
+}
+
+void Engine::render() {
+    Renderer& renderer = platform_.renderer();
+    renderer.beginFrame();
+    stage_->draw(renderer, Point{0, 0}, 1);
+    renderer.endFrame();
+}
+
+void Engine::refreshViewport() { viewport_.setWindowSize(platform_.windowPixelWidth(), platform_.windowPixelHeight()); }
+
+}  // namespace engine
