@@ -1,0 +1,100 @@
+#include "engine/sdl/SdlApp.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace engine::sdl {
+
+FrameLoop::FrameLoop(Engine& engine, SdlPlatform& platform)
+    : engine_(engine), platform_(platform), input_(engine, platform) {}
+
+void FrameLoop::handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        platform_.requestQuit();
+        return;
+    }
+    if (event.type == SDL_WINDOWEVENT) {
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                platform_.refreshWindowSize();
+                engine_.refreshViewport();
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                input_.cancelTouch();
+                break;
+            default:
+                break;
+        }
+        return;
+    }
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        platform_.log().line("video: the renderer was reset");
+        return;
+    }
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && event.key.repeat == 0 &&
+        !platform_.options().screenshotDir.empty()) {
+        char name[32];
+        std::snprintf(name, sizeof name, "screenshot-%04d.png", ++screenshotCount_);
+        requestScreenshot(platform_.options().screenshotDir / name);
+        return;
+    }
+    input_.handle(event);
+}
+
+void FrameLoop::pollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) handle(event);
+}
+
+bool FrameLoop::finished() const {
+    const long limit = platform_.options().maxFrames;
+    return platform_.quitRequested() || (limit > 0 && frames_ >= limit);
+}
+
+bool FrameLoop::step() {
+    pollEvents();
+
+    const std::uint64_t now = SDL_GetTicks64();
+    lastStep_ = lastTicks_ ? static_cast<Ms>(std::min<std::uint64_t>(now - *lastTicks_, maxStepMs)) : 0;
+    lastTicks_ = now;
+    engine_.advance(lastStep_);
+
+    engine_.render();
+    ++frames_;
+    const bool last = finished();
+    if (last && !platform_.options().screenshotOnExit.empty()) screenshot_ = platform_.options().screenshotOnExit;
+    if (screenshot_) {
+        platform_.saveScreenshot(*screenshot_);
+        screenshot_.reset();
+    }
+    platform_.present();
+    return !last;
+}
+
+void FrameLoop::run() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double period = frequency / framesPerSecond;
+    double deadline = static_cast<double>(SDL_GetPerformanceCounter());
+    while (step()) {
+        // Vsync usually paces the loop already; this keeps it at 60 where it does not.
+        deadline += period;
+        const double now = static_cast<double>(SDL_GetPerformanceCounter());
+        if (now < deadline) {
+            SDL_Delay(static_cast<Uint32>((deadline - now) * 1000.0 / frequency));
+        } else if (now - deadline > period) {
+            deadline = now;  // far behind: start counting again from here
+        }
+    }
+}
+
+int runFrameLoop(Engine& engine, SdlPlatform& platform) {
+    platform.refreshWindowSize();
+    engine.refreshViewport();
+    FrameLoop loop(engine, platform);
+    loop.run();
+    return 0;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,70 @@
+#pragma once
+// Audio through SDL_mixer: short sounds are Mix_Chunks played on numbered mixer channels;
+// the one streamed music is a Mix_Music, whatever channel number the game plays it on.
+// When no audio device can be opened the game runs silent: loads still hand out ids for
+// files that exist, and playing them does nothing.
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/Audio.h"
+#include "engine/sdl/SdlHandles.h"
+
+namespace engine {
+class Logger;
+}
+
+namespace engine::sdl {
+
+class SdlAudio final : public AudioOutput {
+public:
+    // Opens the audio device (SDL picks the driver; $SDL_AUDIODRIVER chooses one).
+    SdlAudio(std::filesystem::path assetDir, Logger& log);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    SoundId loadSound(const std::string& file) override;
+    SoundId loadStream(const std::string& file) override;
+    void play(SoundId sound, int channel, int loops) override;
+    void pauseAll() override;
+    void resumeAll() override;
+    void stop(int channel) override;
+    void dispose(SoundId sound) override;
+
+    // For tests and logs.
+    bool isSilent() const { return !deviceOpen_; }
+    bool isChannelPlaying(int channel) const;  // playing and not paused
+    bool isChannelPaused(int channel) const;
+    bool isMusicPlaying() const;               // playing and not paused
+    bool isMusicPaused() const;
+    std::size_t loadedCount() const { return sounds_.size(); }
+
+private:
+    struct Sound {
+        std::string file;
+        ChunkPtr chunk;  // short sounds
+        MusicPtr music;  // the stream
+    };
+    SoundId load(const std::string& file, bool stream);
+    void ensureChannel(int channel);
+    void haltMusic();
+
+    std::filesystem::path assetDir_;
+    Logger& log_;
+    bool subsystemStarted_ = false;
+    bool deviceOpen_ = false;
+    int channelCount_ = 0;
+    std::map<SoundId, Sound> sounds_;
+    SoundId nextId_ = 1;
+    // The music stream playing now (or paused), and the channel number the game gave it.
+    SoundId currentMusic_ = -1;
+    int musicChannel_ = -1;
+    // What pauseAll paused, so resumeAll resumes exactly that.
+    std::set<int> pausedChannels_;
+    bool musicPausedByUs_ = false;
+};
+
+}  // namespace engine::sdl

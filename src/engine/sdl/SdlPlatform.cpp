@@ -1,0 +1,190 @@
+#include "engine/sdl/SdlPlatform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <system_error>
+
+#include <SDL_image.h>
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr const char* organisation = "ringside studio";
+constexpr const char* application = "Ringside";
+
+std::runtime_error sdlFailure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
+
+std::filesystem::path executableDir() {
+    SdlString base(SDL_GetBasePath());
+    if (!base) return std::filesystem::current_path();
+    return std::filesystem::path(base.get());
+}
+
+std::filesystem::path chooseDocumentsDir(const SdlOptions& options, Logger& log) {
+    std::error_code ec;
+    if (!options.documentsDir.empty()) {
+        std::filesystem::create_directories(options.documentsDir, ec);
+        if (ec) log.line("storage: cannot create " + options.documentsDir.string() + ": " + ec.message());
+        return options.documentsDir;
+    }
+    SdlString pref(SDL_GetPrefPath(organisation, application));
+    if (pref) return std::filesystem::path(pref.get());
+    log.line(std::string("storage: no per-user folder (") + SDL_GetError() + "), saving in the working folder");
+    return std::filesystem::current_path();
+}
+
+// The window size in screen points: the asked size times the scale, shrunk to fit the
+// display when nothing was asked for explicitly.
+SDL_Point windowSize(const SdlOptions& options) {
+    double w = options.width * options.scale;
+    double h = options.height * options.scale;
+    SDL_Rect usable{};
+    if (!options.sizeGiven && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const double fit = std::min({1.0, 0.95 * usable.w / w, 0.9 * usable.h / h});
+        w *= fit;
+        h *= fit;
+    }
+    return SDL_Point{std::max(1, static_cast<int>(std::lround(w))), std::max(1, static_cast<int>(std::lround(h)))};
+}
+
+}  // namespace
+
+SdlVideoSubsystem::SdlVideoSubsystem() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // touches come as touches, mice as mice
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw sdlFailure("cannot start SDL video");
+}
+
+SdlVideoSubsystem::~SdlVideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
+
+ImageLibrary::ImageLibrary(Logger& log) {
+    const int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
+    if ((IMG_Init(wanted) & wanted) != wanted) log.line(std::string("image: decoders missing: ") + IMG_GetError());
+}
+
+ImageLibrary::~ImageLibrary() { IMG_Quit(); }
+
+TtfLibrary::TtfLibrary(Logger& log) {
+    started_ = TTF_Init() == 0;
+    if (!started_) log.line(std::string("text: cannot start SDL_ttf: ") + TTF_GetError());
+}
+
+TtfLibrary::~TtfLibrary() {
+    if (started_) TTF_Quit();
+}
+
+SdlPlatform::SdlPlatform(SdlOptions options) : options_(std::move(options)), images_(log_), ttf_(log_) {
+    const SDL_Point size = windowSize(options_);
+    window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                   size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) throw sdlFailure("cannot open the window");
+    sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!sdlRenderer_) {
+        log_.line(std::string("video: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+        sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!sdlRenderer_) throw sdlFailure("cannot make a renderer");
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(sdlRenderer_.get(), &info) == 0) {
+        log_.line(std::string("video: renderer ") + info.name + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
+    }
+    refreshWindowSize();
+
+    fonts_ = std::make_unique<FontCache>(ttf_.started() ? findSansSerifFont(log_) : std::filesystem::path{}, log_);
+    renderer_ = std::make_unique<SdlRenderer>(*sdlRenderer_, viewport_, *fonts_, log_);
+
+    assetDir_ = options_.assetDir.empty() ? executableDir() / "assets" : options_.assetDir;
+    documentsDir_ = chooseDocumentsDir(options_, log_);
+    audio_ = std::make_unique<SdlAudio>(assetDir_, log_);
+    log_.line("video: window " + std::to_string(size.x) + "x" + std::to_string(size.y) + ", drawable " +
+              std::to_string(viewport_.windowWidth()) + "x" + std::to_string(viewport_.windowHeight()) + ", scale " +
+              shortNumber(viewport_.scale()));
+}
+
+SdlPlatform::~SdlPlatform() {
+    // Audio first, then everything drawn with the renderer, then the renderer and window.
+    audio_.reset();
+    renderer_.reset();
+    fonts_.reset();
+    sdlRenderer_.reset();
+    window_.reset();
+    if (!idleTimerEnabled_) SDL_EnableScreenSaver();
+}
+
+void SdlPlatform::refreshWindowSize() {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(sdlRenderer_.get(), &w, &h) != 0 || w <= 0 || h <= 0) {
+        SDL_GetWindowSize(window_.get(), &w, &h);
+    }
+    viewport_.setWindowSize(std::max(1, w), std::max(1, h));
+}
+
+Point SdlPlatform::windowPointToContent(double x, double y) const {
+    int pointsW = 0;
+    int pointsH = 0;
+    SDL_GetWindowSize(window_.get(), &pointsW, &pointsH);
+    const double sx = pointsW > 0 ? viewport_.windowWidth() / static_cast<double>(pointsW) : 1;
+    const double sy = pointsH > 0 ? viewport_.windowHeight() / static_cast<double>(pointsH) : 1;
+    return viewport_.windowToContent(Point{x * sx, y * sy});
+}
+
+Point SdlPlatform::normalizedToContent(double x, double y) const {
+    return viewport_.windowToContent(Point{x * viewport_.windowWidth(), y * viewport_.windowHeight()});
+}
+
+Texture SdlPlatform::loadTexture(const std::string& file) {
+    return renderer_->loadTexture(assetDir_, file, imageScaleFactor());
+}
+
+Size SdlPlatform::measureText(const std::string& text, double fontSize) {
+    return renderer_->measureText(text, fontSize);
+}
+
+void SdlPlatform::setIdleTimer(bool enabled) {
+    idleTimerEnabled_ = enabled;
+    if (enabled) {
+        SDL_EnableScreenSaver();
+    } else {
+        SDL_DisableScreenSaver();
+    }
+    log_.line(std::string("system: screen saver ") + (enabled ? "allowed" : "kept off"));
+}
+
+void SdlPlatform::hideStatusBar() { log_.line("system: no status bar to hide on this platform"); }
+
+void SdlPlatform::present() { SDL_RenderPresent(sdlRenderer_.get()); }
+
+SurfacePtr SdlPlatform::captureFrame() {
+    const int w = viewport_.windowWidth();
+    const int h = viewport_.windowHeight();
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        log_.line(std::string("screenshot: no memory for the frame: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (SDL_RenderReadPixels(sdlRenderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) !=
+        0) {
+        log_.line(std::string("screenshot: cannot read the frame: ") + SDL_GetError());
+        return nullptr;
+    }
+    return surface;
+}
+
+bool SdlPlatform::saveScreenshot(const std::filesystem::path& file) {
+    SurfacePtr frame = captureFrame();
+    if (!frame) return false;
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (IMG_SavePNG(frame.get(), file.string().c_str()) != 0) {
+        log_.line("screenshot: cannot write " + file.string() + ": " + IMG_GetError());
+        return false;
+    }
+    log_.line("screenshot: " + file.string());
+    return true;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,111 @@
+#pragma once
+// The real backend: an SDL window (resizable, high-DPI aware) with the 320x480 content
+// letterboxed onto it, images through SDL_image, texts through SDL_ttf in the system's
+// sans-serif font, audio through SDL_mixer, and the per-user documents folder.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Viewport.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/SdlHandles.h"
+#include "engine/sdl/SdlOptions.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace engine::sdl {
+
+// Keeps an SDL subsystem (or library) started for as long as it lives.
+class SdlVideoSubsystem {
+public:
+    SdlVideoSubsystem();  // throws std::runtime_error when there is no video device
+    ~SdlVideoSubsystem();
+    SdlVideoSubsystem(const SdlVideoSubsystem&) = delete;
+    SdlVideoSubsystem& operator=(const SdlVideoSubsystem&) = delete;
+};
+
+class ImageLibrary {
+public:
+    explicit ImageLibrary(Logger& log);
+    ~ImageLibrary();
+    ImageLibrary(const ImageLibrary&) = delete;
+    ImageLibrary& operator=(const ImageLibrary&) = delete;
+};
+
+class TtfLibrary {
+public:
+    explicit TtfLibrary(Logger& log);
+    ~TtfLibrary();
+    TtfLibrary(const TtfLibrary&) = delete;
+    TtfLibrary& operator=(const TtfLibrary&) = delete;
+    bool started() const { return started_; }
+
+private:
+    bool started_ = false;
+};
+
+class SdlPlatform final : public Platform {
+public:
+    // Opens the window; throws std::runtime_error when no window can be made.
+    explicit SdlPlatform(SdlOptions options);
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    Texture loadTexture(const std::string& file) override;
+    Size measureText(const std::string& text, double fontSize) override;
+    Renderer& renderer() override { return *renderer_; }
+    AudioOutput& audio() override { return *audio_; }
+    int windowPixelWidth() const override { return viewport_.windowWidth(); }
+    int windowPixelHeight() const override { return viewport_.windowHeight(); }
+    double imageScaleFactor() const override { return viewport_.scale(); }
+    std::filesystem::path documentsDir() override { return documentsDir_; }
+    std::filesystem::path assetDir() override { return assetDir_; }
+    void setIdleTimer(bool enabled) override;
+    void hideStatusBar() override;
+    void requestQuit() override { quitRequested_ = true; }
+    bool quitRequested() const override { return quitRequested_; }
+
+    // Re-reads the drawable size after the window changed.
+    void refreshWindowSize();
+    // Window coordinates (screen points, as mouse events give them) to content units.
+    Point windowPointToContent(double x, double y) const;
+    // Touch coordinates (0..1 across the window) to content units.
+    Point normalizedToContent(double x, double y) const;
+
+    void present();
+    // The frame drawn so far (call after rendering, before present), as RGBA pixels.
+    SurfacePtr captureFrame();
+    bool saveScreenshot(const std::filesystem::path& file);
+
+    const SdlOptions& options() const { return options_; }
+    const Viewport& viewport() const { return viewport_; }
+    Logger& log() { return log_; }
+    SDL_Window* window() { return window_.get(); }
+    SdlAudio& sdlAudio() { return *audio_; }
+    SdlRenderer& sdlRenderer() { return *renderer_; }
+    bool idleTimerEnabled() const { return idleTimerEnabled_; }
+    const std::filesystem::path& fontFile() const { return fonts_->file(); }
+
+private:
+    SdlOptions options_;
+    Logger log_;
+    SdlVideoSubsystem video_;
+    ImageLibrary images_;
+    TtfLibrary ttf_;
+    WindowPtr window_;
+    RendererPtr sdlRenderer_;
+    Viewport viewport_;
+    std::unique_ptr<FontCache> fonts_;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::filesystem::path assetDir_;
+    std::filesystem::path documentsDir_;
+    std::unique_ptr<SdlAudio> audio_;
+    bool idleTimerEnabled_ = true;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine::sdl

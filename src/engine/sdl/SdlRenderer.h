@@ -1,0 +1,64 @@
+#pragma once
+// Draws the display list into an SDL renderer. Content units are mapped onto the
+// window's drawable pixels through the viewport (letterboxed; black where no content
+// is drawn). Texts are rendered at device resolution, so they stay sharp at any scale.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Renderer.h"
+#include "engine/Viewport.h"
+#include "engine/sdl/SdlFonts.h"
+#include "engine/sdl/SdlHandles.h"
+
+namespace engine {
+class Logger;
+}
+
+namespace engine::sdl {
+
+class SdlRenderer final : public Renderer {
+public:
+    SdlRenderer(SDL_Renderer& renderer, const Viewport& viewport, FontCache& fonts, Logger& log);
+
+    // Loads `file` below `assetDir`, preferring its "@2x" variant when imageScale >= 1.5.
+    Texture loadTexture(const std::filesystem::path& assetDir, const std::string& file, double imageScale);
+    Size measureText(const std::string& text, double fontSize);
+
+    void beginFrame() override;
+    void drawTexture(const Texture& texture, const Rect& source, const Rect& destination, double alpha) override;
+    void fillRect(const Rect& destination, Color color, double alpha) override;
+    void drawText(const std::string& text, double fontSize, Color color, Point centre, double alpha) override;
+    void endFrame() override;
+
+    std::size_t textureCount() const { return textures_.size(); }
+    std::size_t cachedTextCount() const { return texts_.size(); }
+
+private:
+    struct CachedText {
+        TexturePtr texture;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastUsedFrame = 0;
+    };
+    int textPixelSize(double fontSize) const;
+    SDL_FRect toWindow(const Rect& content) const;
+    CachedText* textTexture(const std::string& text, int pixelSize);
+
+    SDL_Renderer& renderer_;
+    const Viewport& viewport_;
+    FontCache& fonts_;
+    Logger& log_;
+    std::vector<TexturePtr> textures_;
+    std::map<std::pair<std::string, int>, CachedText> texts_;
+    std::uint64_t frame_ = 0;
+};
+
+// "dir/name.png" -> "dir/name@2x.png".
+std::string doubleSizeName(const std::string& file);
+
+}  // namespace engine::sdl
