@@ -1,5 +1,8 @@
 #pragma once
-// The match screen's the pause menu: grey overlay, sound and music switches, restart and quit with their confirmations.
+// The pause menu: opening it freezes the match's manager timers and transitions and the
+// opponent's sprite and dims the screen; it offers the music and sound switches (saved at
+// once), restart and exit behind their confirm dialogs, and a cross that lets the match go
+// on where it stopped. Once a result is shown the pause controls no longer act.
 
 namespace boxing {
 
@@ -9,7 +12,29 @@ class PauseMenu {
 public:
     explicit PauseMenu(Match& match) : match_(match) {}
 
+    // The entry step: the pause button (shown) and the menu's and dialogs' objects (hidden).
+    void build();
+
+    void togglePauseMenu();
+    void pauseMatch();
+    void resumeMatch();
+    void closePauseMenu();
+    void backToPauseMenu();
+    void showQuitConfirm();
+    void showRestartConfirm();
+    void confirmQuit();
+    void confirmRestart();
+    void toggleSound();
+    void toggleMusic();
+
+    // A result is shown: an open menu or dialog closes without resuming the manager's
+    // timers (they stay frozen for good); the fades and the sprite run on.
+    void closeForResult();
+
 private:
+    void hideMenuObjects();
+    bool resultShown() const;
+
     Match& match_;
 };
 
