@@ -1,0 +1,116 @@
+#include "screens/Tutorial.h"
+
+namespace boxing {
+
+TutorialScreen::Objects TutorialScreen::statusGroup(const std::string& groupName, const std::string& label,
+                                                    const std::string& star, const std::string& number, double labelX,
+                                                    double starX, double y) {
+    auto labelImage = image(groupName + "Label", uiFrame(label), labelX, y);
+    auto starImage = image(groupName + "Star", uiFrame(star), starX, y);
+    auto text = display().newText(view(), number, starX, y, 17);
+    text->name = groupName + "Text";
+    return {labelImage, starImage, text};
+}
+
+void TutorialScreen::create(const engine::SceneEvent&) {
+    loadInterfaceSheet();
+    const double L = left();
+    const double T = top();
+    const double R = right();
+    const double B = bottom();
+
+    image("ring", "worldring.png", cx(), cy() - 60);
+    image("topPaperBackground", "sprites/papertop.jpg", cx(), T - 69);
+    image("bottomPaperBackground", "sprites/paperbottom.jpg", cx(), B - 30);
+    image("topBanner", uiFrame("starbanner"), R - 355, T + 54);
+    image("lowerBanner", uiFrame("starbanner"), cx(), B - 137);
+    image("blueBanner", uiFrame("bluebanner"), cx(), B - 76);
+
+    statusGroup("playerHealth", "healthlabel", "bluestar1", "10", L + 50, L + 87, B - 102);
+    playerStamina_ = statusGroup("playerStamina", "staminalabel", "bluestar2", "15", cx() - 5, cx() + 32, B - 102);
+    playerActions_ = statusGroup("playerActions", "actionslabel", "bluestar3", "4", R - 60, R - 23, B - 102);
+    if (auto actions = std::dynamic_pointer_cast<engine::Text>(playerActions_.back())) actions->name = "playerActionText";
+    statusGroup("enemyHealth", "healthlabel", "bluestar2", "10", L + 50, L + 87, T + 20);
+    enemyStamina_ = statusGroup("enemyStamina", "staminalabel", "bluestar3", "15", cx() - 5, cx() + 32, T + 20);
+
+    moveButtons_ = {image("attackButton", uiFrame("attackbutton"), L + 60, B - 35),
+                    image("defendButton", uiFrame("defendbutton"), cx(), B - 35),
+                    image("specialButton", uiFrame("specialbutton"), R - 60, B - 35)};
+    image("pauseButton", uiFrame("pausebutton"), R - 33, T + 33);
+
+    for (int page = 1; page <= pageCount; ++page) {
+        auto pageImage = image("tutorialPages" + std::to_string(page), "tut" + std::to_string(page) + ".png", cx(),
+                               cy() - 30);
+        pageImage->isVisible = page == 1;
+        tutorialPages_.push_back(pageImage);
+    }
+
+    firstRowIcon_ = image("playerFirstRowIcon", "02c.png", L + 23, T + 93);
+    firstRowSecondIcon_ = image("playerFirstRowSecondIcon", "02e4ic.png", L + 23, T + 93);
+    enemySlots_ = {image("enemyActionIcon1", "02a.png", R - 23, T + 93),
+                   image("enemyActionBackground1", "hea_attack.png", R - 104, T + 93),
+                   image("enemyActionIcon2", "02b.png", R - 23, T + 135),
+                   image("enemyActionBackground2", "sta_attack.png", R - 104, T + 135)};
+    firstRowIcon_->isVisible = false;
+    firstRowSecondIcon_->isVisible = false;
+    setShown(enemySlots_, false);
+
+    auto pageButton = display().newButton(view(), engine::Look::fromFile("bigbutton.png"),
+                                          engine::Look::fromFile("bigbutton.png"), [this] { turnPage(); });
+    pageButton->name = "pageButton";
+    pageButton->alpha = 0.01;
+    // Its top-left corner at the content area's top-left corner.
+    pageButton->x = pageButton->size().width / 2;
+    pageButton->y = pageButton->size().height / 2;
+}
+
+void TutorialScreen::setShown(const Objects& objects, bool shown) {
+    for (const auto& object : objects) object->isVisible = shown;
+}
+
+void TutorialScreen::showPage(int page) {
+    for (std::size_t k = 0; k < tutorialPages_.size(); ++k) {
+        tutorialPages_[k]->isVisible = static_cast<int>(k) + 1 == page;
+    }
+}
+
+void TutorialScreen::turnPage() {
+    ++screencounter_;
+    switch (screencounter_) {
+        case 2:
+            setShown(moveButtons_, false);
+            setShown(playerStamina_, false);
+            setShown(playerActions_, false);
+            setShown(enemyStamina_, false);
+            break;
+        case 3:
+            setShown(playerStamina_, true);
+            setShown(enemyStamina_, true);
+            break;
+        case 5:
+            setShown(moveButtons_, true);
+            setShown(playerActions_, true);
+            break;
+        case 6:
+            firstRowIcon_->isVisible = true;
+            break;
+        case 8:
+            firstRowIcon_->isVisible = false;
+            firstRowSecondIcon_->isVisible = true;
+            break;
+        case 9:
+            firstRowSecondIcon_->isVisible = false;
+            break;
+        case 10:
+            setShown(enemySlots_, true);
+            break;
+        case pageCount + 1:
+            goTo("poster");
+            return;
+        default:
+            break;
+    }
+    if (screencounter_ <= pageCount) showPage(screencounter_);
+}
+
+}  // namespace boxing

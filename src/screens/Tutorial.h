@@ -1,0 +1,41 @@
+#pragma once
+// The tutorial "tutorial": a still mock of the match screen with eleven pages of
+// explanation, turned by an all but invisible button over everything. Each page shows or
+// hides the parts of the mock it explains; after the eleventh, the fight poster.
+
+#include <memory>
+#include <vector>
+
+#include "screens/MenuScreen.h"
+
+namespace boxing {
+
+class TutorialScreen final : public MenuScreen {
+public:
+    using MenuScreen::MenuScreen;
+    void create(const engine::SceneEvent& event) override;
+
+    static constexpr int pageCount = 11;
+    int screencounter() const { return screencounter_; }
+
+private:
+    using Objects = std::vector<std::shared_ptr<engine::DisplayObject>>;
+    void turnPage();
+    void showPage(int page);
+    static void setShown(const Objects& objects, bool shown);
+    // A status group: its label, its star and its number.
+    Objects statusGroup(const std::string& groupName, const std::string& label, const std::string& star,
+                        const std::string& number, double labelX, double starX, double y);
+
+    int screencounter_ = 1;
+    std::vector<std::shared_ptr<engine::Image>> tutorialPages_;
+    Objects moveButtons_;
+    Objects playerStamina_;
+    Objects playerActions_;
+    Objects enemyStamina_;
+    Objects enemySlots_;
+    std::shared_ptr<engine::Image> firstRowIcon_;
+    std::shared_ptr<engine::Image> firstRowSecondIcon_;
+};
+
+}  // namespace boxing
