@@ -1,0 +1,199 @@
+#pragma once
+// The single images the game loads, with their base sizes in pixels (content units); every
+// one of them also ships as "@2x" at twice the pixels. The art generators draw exactly these
+// names at these sizes, and the art tests check the built asset folder against them.
+//
+// Not listed here: the opponents' slot icons named by the bout definitions ("07c.png", ...),
+// which come from the roster and are all iconSize square, and the packed sheets.
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace assetgen::catalog {
+
+struct ImageSpec {
+    std::string_view name;
+    int width;
+    int height;
+};
+
+// The match screen's row grid puts rows 42 units apart: an icon column 23 units in from the
+// edge and a label column 104 units in, on each side.
+inline constexpr int rowPitch = 42;
+inline constexpr int iconSize = 40;
+inline constexpr int labelWidth = 114;
+inline constexpr int labelHeight = 40;
+inline constexpr int rowButtonWidth = 170;
+inline constexpr int rowButtonHeight = 42;
+
+// Backgrounds are wider and taller than the 320 x 480 content area so that they still
+// cover a phone that shows more than it.
+inline constexpr int backdropWidth = 384;
+
+// Icons and labels of the move rows, the player's and the opponent's, that do not depend on
+// a bout: the opponents' per-bout slot icons are added from the roster.
+inline constexpr std::array moveArt{
+    ImageSpec{"atkIcon1a.png", iconSize, iconSize},
+    ImageSpec{"atkIcon1b.png", iconSize, iconSize},
+    ImageSpec{"atkIcon1c.png", iconSize, iconSize},
+    ImageSpec{"atkIcon2.png", iconSize, iconSize},
+    ImageSpec{"atkIcon3.png", iconSize, iconSize},
+    ImageSpec{"atkIcon4.png", iconSize, iconSize},
+    ImageSpec{"atkLabel1.png", labelWidth, labelHeight},
+    ImageSpec{"atkLabel2.png", labelWidth, labelHeight},
+    ImageSpec{"atkLabel3.png", labelWidth, labelHeight},
+    ImageSpec{"atkLabel4.png", labelWidth, labelHeight},
+    ImageSpec{"defIcon1.png", iconSize, iconSize},
+    ImageSpec{"defIcon2.png", iconSize, iconSize},
+    ImageSpec{"defIcon3.png", iconSize, iconSize},
+    ImageSpec{"defLabel1.png", labelWidth, labelHeight},
+    ImageSpec{"defLabel2.png", labelWidth, labelHeight},
+    ImageSpec{"defLabel3.png", labelWidth, labelHeight},
+    ImageSpec{"playercutman.png", labelWidth, labelHeight},
+    ImageSpec{"playeraction.png", labelWidth, labelHeight},
+    ImageSpec{"playersecondwind.png", labelWidth, labelHeight},
+    ImageSpec{"playercounter.png", labelWidth, labelHeight},
+    ImageSpec{"specialstar.png", iconSize, iconSize},
+    ImageSpec{"hea_attack.png", labelWidth, labelHeight},
+    ImageSpec{"sta_attack.png", labelWidth, labelHeight},
+    ImageSpec{"def.png", labelWidth, labelHeight},
+    ImageSpec{"reallyfit.png", labelWidth, labelHeight},
+    ImageSpec{"fasthands.png", labelWidth, labelHeight},
+    ImageSpec{"ironchin.png", labelWidth, labelHeight},
+    ImageSpec{"ironabs.png", labelWidth, labelHeight},
+    ImageSpec{"cutman.png", labelWidth, labelHeight},
+    ImageSpec{"glassjaw.png", labelWidth, labelHeight},
+    ImageSpec{"outofshape.png", labelWidth, labelHeight},
+    ImageSpec{"counter.png", labelWidth, labelHeight},
+    ImageSpec{"dummyplayerattacklabel.png", labelWidth, labelHeight},
+    ImageSpec{"dummyplayerattackicon.png", iconSize, iconSize},
+    ImageSpec{"dummyplayerdefendlabel.png", labelWidth, labelHeight},
+    ImageSpec{"dummyplayerdefendicon.png", iconSize, iconSize},
+    ImageSpec{"dummyplayerspeciallabel.png", labelWidth, labelHeight},
+    ImageSpec{"dummyplayerspecialicon.png", iconSize, iconSize},
+    ImageSpec{"dummyenemylabel.png", labelWidth, labelHeight},
+    ImageSpec{"dummyenemyicon.png", iconSize, iconSize},
+    // A crossed-out icon and its label: the tutorial shows the icon to explain crosses.
+    ImageSpec{"02e4ic.png", iconSize, iconSize},
+    ImageSpec{"02e4la.png", labelWidth, labelHeight},
+};
+
+// The match screen: rings, papers, row controls, banners, results, belts, hints, notices.
+inline constexpr std::array matchArt{
+    ImageSpec{"localring.png", backdropWidth, 576},
+    ImageSpec{"nationalring.png", backdropWidth, 576},
+    ImageSpec{"worldring.png", backdropWidth, 576},
+    ImageSpec{"sprites/papertop.jpg", backdropWidth, 250},
+    ImageSpec{"sprites/paperbottom.jpg", backdropWidth, 260},
+    ImageSpec{"iconcross.png", iconSize, iconSize},
+    ImageSpec{"greyedicon.png", iconSize, iconSize},
+    ImageSpec{"greyedlabel.png", labelWidth, labelHeight},
+    ImageSpec{"leftbutton.png", rowButtonWidth, rowButtonHeight},
+    ImageSpec{"leftbuttonpressed.png", rowButtonWidth, rowButtonHeight},
+    ImageSpec{"rightarrow.png", rowButtonWidth, rowButtonHeight},
+    ImageSpec{"rightarrowpressed.png", rowButtonWidth, rowButtonHeight},
+    ImageSpec{"round1.png", 240, 80},
+    ImageSpec{"round2.png", 240, 80},
+    ImageSpec{"round3.png", 240, 80},
+    ImageSpec{"round4.png", 240, 80},
+    ImageSpec{"round5.png", 240, 80},
+    ImageSpec{"round6.png", 240, 80},
+    ImageSpec{"round7.png", 240, 80},
+    ImageSpec{"round8.png", 240, 80},
+    ImageSpec{"round9.png", 240, 80},
+    ImageSpec{"enemyturn.png", 280, 72},
+    ImageSpec{"youwintext.png", 200, 34},
+    ImageSpec{"youlosetext.png", 200, 26},
+    ImageSpec{"youlosebypoints.png", 200, 26},
+    ImageSpec{"tryagaintext.png", 200, 18},
+    ImageSpec{"okbutton.png", 72, 30},
+    ImageSpec{"okbuttonpressed.png", 72, 30},
+    ImageSpec{"localbelt.png", 280, 110},
+    ImageSpec{"nationalbelt.png", 280, 110},
+    ImageSpec{"worldbelt.png", 280, 110},
+    ImageSpec{"newmovemenu.png", 280, 130},
+    ImageSpec{"newattack.png", 260, 56},
+    ImageSpec{"newspecial.png", 260, 56},
+    ImageSpec{"newdefend.png", 260, 56},
+    ImageSpec{"healthincrease.png", 260, 56},
+    ImageSpec{"staminaincrease.png", 260, 56},
+    ImageSpec{"hint1.png", 280, 130},
+    ImageSpec{"hint2.png", 280, 130},
+    ImageSpec{"hint3.png", 280, 130},
+    ImageSpec{"hint4.png", 280, 130},
+    ImageSpec{"hint5.png", 280, 130},
+};
+
+// The main menu, the bout selection, the poster and the statistics screen.
+inline constexpr int champButtonWidth = 224;
+inline constexpr int champButtonHeight = 64;
+inline constexpr int headSize = 60;
+inline constexpr int posterFaceSize = 130;
+inline constexpr int nameplateWidth = 150;
+inline constexpr int nameplateHeight = 44;
+inline constexpr int opponentCount = 30;
+
+inline constexpr std::array menuArt{
+    ImageSpec{"paper.jpg", backdropWidth, 720},
+    ImageSpec{"localchamp.png", champButtonWidth, champButtonHeight},
+    ImageSpec{"localchampbig.png", champButtonWidth, champButtonHeight},
+    ImageSpec{"nationalchamp.png", champButtonWidth, champButtonHeight},
+    ImageSpec{"nationalchampbig.png", champButtonWidth, champButtonHeight},
+    ImageSpec{"nationalchampgrey.png", champButtonWidth, champButtonHeight},
+    ImageSpec{"worldchamp.png", champButtonWidth, champButtonHeight},
+    ImageSpec{"worldchampbig.png", champButtonWidth, champButtonHeight},
+    ImageSpec{"worldchampgrey.png", champButtonWidth, champButtonHeight},
+    ImageSpec{"statsbutton.png", champButtonWidth, champButtonHeight},
+    ImageSpec{"statsbuttonbig.png", champButtonWidth, champButtonHeight},
+    ImageSpec{"champstar.png", champButtonWidth, champButtonHeight},
+    ImageSpec{"backbutton.png", 42, 42},
+    ImageSpec{"backbuttonbig.png", 42, 42},
+    ImageSpec{"blankface.png", headSize, headSize},
+    ImageSpec{"ko.png", headSize, headSize},
+    ImageSpec{"postertop.png", 300, 60},
+    ImageSpec{"playerhead.png", posterFaceSize, posterFaceSize},
+    ImageSpec{"playertext.png", nameplateWidth, nameplateHeight},
+};
+
+// Per-opponent menu images, N = 1 to 30: heads on the bout selection (released and pressed)
+// and the poster's face and name.
+inline std::string miniHeadName(int n) { return "minihead" + std::to_string(n) + ".png"; }
+// The pressed heads put the number before "big" for opponents 1 to 20 and after it for 21 to 30.
+inline std::string miniHeadPressedName(int n) {
+    return n <= 20 ? "minihead" + std::to_string(n) + "big.png" : "miniheadbig" + std::to_string(n) + ".png";
+}
+inline std::string posterFaceName(int n) { return "posterface" + std::to_string(n) + ".png"; }
+inline std::string enemyNameName(int n) { return "enemyname" + std::to_string(n) + ".png"; }
+
+// The tutorial's pages (each its own height, all centred at one point) and its page button,
+// which lies with its top-left corner at the content area's and covers all of it.
+inline constexpr std::array tutorialArt{
+    ImageSpec{"tut1.png", 300, 200},  ImageSpec{"tut2.png", 300, 200},  ImageSpec{"tut3.png", 300, 200},
+    ImageSpec{"tut4.png", 300, 200},  ImageSpec{"tut5.png", 300, 200},  ImageSpec{"tut6.png", 300, 200},
+    ImageSpec{"tut7.png", 300, 200},  ImageSpec{"tut8.png", 300, 200},  ImageSpec{"tut9.png", 300, 200},
+    ImageSpec{"tut10.png", 300, 110}, ImageSpec{"tut11.png", 300, 110}, ImageSpec{"bigbutton.png", 384, 640},
+};
+
+template <std::size_t N>
+constexpr const ImageSpec* findIn(const std::array<ImageSpec, N>& list, std::string_view name) {
+    for (const ImageSpec& spec : list) {
+        if (spec.name == name) {
+            return &spec;
+        }
+    }
+    return nullptr;
+}
+
+// The spec of a listed image; asking for an unlisted name is a mistake in the generators.
+template <std::size_t N>
+const ImageSpec& specOf(const std::array<ImageSpec, N>& list, std::string_view name) {
+    if (const ImageSpec* spec = findIn(list, name)) {
+        return *spec;
+    }
+    throw std::invalid_argument("not in the art catalog: " + std::string(name));
+}
+
+}  // namespace assetgen::catalog
