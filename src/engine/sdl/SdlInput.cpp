@@ -33,8 +33,12 @@ void InputRouter::keyEvent(const SDL_KeyboardEvent& key) {
     if (name.empty()) return;
     const KeyPhase phase = key.type == SDL_KEYDOWN ? KeyPhase::Down : KeyPhase::Up;
     const bool handled = engine_.key(KeyEvent{name, phase});
-    // As on a phone, an unhandled back key leaves the app.
-    if (!handled && name == "back" && phase == KeyPhase::Down) {
+    if (name != "back") return;
+    // As on a phone, a back key that nobody handled, neither its press nor its release,
+    // leaves the app.
+    if (phase == KeyPhase::Down) {
+        backDownHandled_ = handled;
+    } else if (!handled && !backDownHandled_) {
         platform_.log().line("input: back key not handled, quitting");
         platform_.requestQuit();
     }
@@ -49,7 +53,9 @@ bool InputRouter::handle(const SDL_Event& event) {
             touch(TouchPhase::Began, platform_.windowPointToContent(event.button.x, event.button.y));
             return true;
         case SDL_MOUSEMOTION:
+            // Only a drag with the button held moves the touch.
             if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return true;
+            if ((event.motion.state & SDL_BUTTON_LMASK) == 0) return true;
             touch(TouchPhase::Moved, platform_.windowPointToContent(event.motion.x, event.motion.y));
             return true;
         case SDL_MOUSEBUTTONUP:

@@ -34,6 +34,7 @@ private:
     SdlPlatform& platform_;
     bool mouseDown_ = false;
     std::optional<SDL_FingerID> finger_;
+    bool backDownHandled_ = false;
     Point last_;
 };
 

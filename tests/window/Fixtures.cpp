@@ -1,0 +1,108 @@
+#include "Fixtures.h"
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <numbers>
+#include <stdexcept>
+#include <vector>
+
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include "engine/sdl/SdlHandles.h"
+
+namespace windowtest {
+
+std::string describe(Rgb c) {
+    return "rgb(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+}
+
+bool near(Rgb a, Rgb b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+TempDir::TempDir(const std::string& label) {
+    path_ = std::filesystem::temp_directory_path() /
+            ("boxing-" + label + "-" + std::to_string(static_cast<long>(::getpid())));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+namespace {
+
+engine::sdl::SurfacePtr newSurface(int w, int h) {
+    engine::sdl::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!s) throw std::runtime_error(std::string("no surface: ") + SDL_GetError());
+    return s;
+}
+
+void fill(SDL_Surface& s, const SDL_Rect& area, Rgb c) {
+    SDL_FillRect(&s, &area, SDL_MapRGBA(s.format, c.r, c.g, c.b, 255));
+}
+
+void save(SDL_Surface& s, const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    if (IMG_SavePNG(&s, file.string().c_str()) != 0) throw std::runtime_error("cannot write " + file.string());
+}
+
+void putLe(std::ofstream& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+}  // namespace
+
+void writeSolidPng(const std::filesystem::path& file, int w, int h, Rgb colour) {
+    auto s = newSurface(w, h);
+    fill(*s, SDL_Rect{0, 0, w, h}, colour);
+    save(*s, file);
+}
+
+void writeStripPng(const std::filesystem::path& file, int frameSize, const std::vector<Rgb>& colours) {
+    auto s = newSurface(frameSize * static_cast<int>(colours.size()), frameSize);
+    for (std::size_t k = 0; k < colours.size(); ++k) {
+        fill(*s, SDL_Rect{static_cast<int>(k) * frameSize, 0, frameSize, frameSize}, colours[k]);
+    }
+    save(*s, file);
+}
+
+void writeToneWav(const std::filesystem::path& file, int milliseconds, double frequency) {
+    constexpr std::uint32_t rate = 22050;
+    const auto samples = static_cast<std::uint32_t>(rate * static_cast<std::uint32_t>(milliseconds) / 1000);
+    std::ofstream out(file, std::ios::binary);
+    out.write("RIFF", 4);
+    putLe(out, 36 + samples * 2, 4);
+    out.write("WAVEfmt ", 8);
+    putLe(out, 16, 4);
+    putLe(out, 1, 2);         // PCM
+    putLe(out, 1, 2);         // mono
+    putLe(out, rate, 4);
+    putLe(out, rate * 2, 4);  // bytes per second
+    putLe(out, 2, 2);         // block align
+    putLe(out, 16, 2);        // bits per sample
+    out.write("data", 4);
+    putLe(out, samples * 2, 4);
+    for (std::uint32_t i = 0; i < samples; ++i) {
+        const double v = std::sin(2 * std::numbers::pi * frequency * i / rate) * 8000;
+        putLe(out, static_cast<std::uint32_t>(static_cast<std::int16_t>(v)) & 0xFFFF, 2);
+    }
+}
+
+Rgb pixelAt(const SDL_Surface& surface, int x, int y) {
+    if (x < 0 || y < 0 || x >= surface.w || y >= surface.h) throw std::out_of_range("pixel outside the frame");
+    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+    Uint8 r = 0;
+    Uint8 g = 0;
+    Uint8 b = 0;
+    Uint32 value = 0;
+    std::memcpy(&value, row + x * 4, 4);
+    SDL_GetRGB(value, surface.format, &r, &g, &b);
+    return Rgb{r, g, b};
+}
+
+}  // namespace windowtest

@@ -1,0 +1,47 @@
+#pragma once
+// Small files the window tests make for themselves: flat-colour PNGs, a two-frame sheet,
+// short WAV tones, and a folder that is removed afterwards.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+namespace windowtest {
+
+struct Rgb {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+std::string describe(Rgb c);
+// Channel-wise closeness (filtering and blending may move a colour a little).
+bool near(Rgb a, Rgb b, int tolerance = 12);
+
+class TempDir {
+public:
+    explicit TempDir(const std::string& label);
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// A w x h PNG in one colour.
+void writeSolidPng(const std::filesystem::path& file, int w, int h, Rgb colour);
+// A PNG of equal square frames side by side, frame k in colours[k - 1].
+void writeStripPng(const std::filesystem::path& file, int frameSize, const std::vector<Rgb>& colours);
+// A mono 16-bit WAV tone.
+void writeToneWav(const std::filesystem::path& file, int milliseconds, double frequency);
+
+// The pixel at (x, y) of an RGBA32 surface.
+Rgb pixelAt(const SDL_Surface& surface, int x, int y);
+
+}  // namespace windowtest
