@@ -1,39 +1,430 @@
 #include "match/MatchEffects.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "atlases/Atlases.h"
+#include "engine/Engine.h"
+#include "game/GameState.h"
+#include "match/Match.h"
+
 namespace boxing {
 
-void MatchEffects::build() {}
-void MatchEffects::playStanceAnimation() {}
-void MatchEffects::playPunchAnimation() {}
-void MatchEffects::playPunchedAnimation() {}
-void MatchEffects::playKOAnimation() {}
-void MatchEffects::pauseEnemySprite() {}
-void MatchEffects::resumeEnemySprite() {}
-void MatchEffects::showEnemyTurnLabel() {}
-void MatchEffects::hideEnemyTurnLabel() {}
-void MatchEffects::removeEnemyDefendedMarkers() {}
-void MatchEffects::buildEnemyDefendedMarkers() {}
-void MatchEffects::buildPlayerDefendedMarkers() {}
-void MatchEffects::hidePlayerDefendedMarkers() {}
-void MatchEffects::showPlayerDefendedMarkers() {}
-void MatchEffects::showPlayerDefendedMarker(int) {}
-void MatchEffects::showEnemyDefendedMarker(int) {}
-void MatchEffects::hideEnemyDefendedMarkers() {}
-void MatchEffects::removeDefendedMarkers() {}
-void MatchEffects::sendDefendedMarkersToBack() {}
-void MatchEffects::bringDefendedMarkersToFront() {}
-void MatchEffects::enemyHealthDamageStarAnimation(int, std::string_view) {}
-void MatchEffects::playerActionDamageStarAnimation() {}
-void MatchEffects::playerHealthDamageStarAnimation(int) {}
-void MatchEffects::playerStaminaDamageStarAnimation(int) {}
-void MatchEffects::enemyHealthPlusStarAnimation(int, std::string_view) {}
-void MatchEffects::playerActionPlusStarAnimation() {}
-void MatchEffects::playerHealthPlusStarAnimation(int) {}
-void MatchEffects::playerStaminaPlusStarAnimation(int) {}
-void MatchEffects::fadeInGreyScreen(engine::Ms, double) {}
-void MatchEffects::fadeOutGreyScreen(engine::Ms) {}
-const std::string& MatchEffects::defendedFrameName(int value) const { return defendedFrameNames_[value < 1 ? 1 : (value > 12 ? 12 : value)]; }
-const std::string& MatchEffects::damageStarFrameName(int amount) const { return damageStarFrameNames_[static_cast<std::size_t>(amount < 0 ? 0 : (amount > 20 ? 20 : amount))]; }
-const std::string& MatchEffects::plusStarFrameName(int amount) const { return plusStarFrameNames_[static_cast<std::size_t>(amount < 0 ? 0 : (amount > 20 ? 20 : amount))]; }
+namespace {
+
+// Two-digit frame numbers: "defended01", "damagestar00".
+std::string twoDigitName(const char* stem, int value)
+{
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%02d", value);
+    return std::string(stem) + digits;
+}
+
+std::string ringImage(const std::string& champSelection)
+{
+    if (champSelection == "national") return "nationalring.png";
+    if (champSelection == "world") return "worldring.png";
+    return "localring.png";
+}
+
+// The frame of a named frame of an effect sheet; frame 0 (nothing drawn) if the sheet lacks it.
+engine::Look sheetFrame(const atlases::SheetInfo* info, const std::shared_ptr<engine::ImageSheet>& sheet,
+                        const std::string& frameName)
+{
+    int frame = 0;
+    if (info) frame = info->getFrameIndex(frameName).value_or(0);
+    return engine::Look::fromSheet(sheet, frame);
+}
+
+void setShown(const std::shared_ptr<engine::Image>& image, bool shown)
+{
+    if (image) image->isVisible = shown;
+}
+
+}  // namespace
+
+// ---- Construction ------------------------------------------------------------------------
+
+void MatchEffects::build()
+{
+    buildFrameNameTables();
+    buildBackground();
+    buildEnemySprite();
+    match_.sounds.loadSounds();
+    buildEnemyDefendedMarkers();
+    buildPlayerDefendedMarkers();
+    hidePlayerDefendedMarkers();
+    buildGreyScreen();
+}
+
+void MatchEffects::buildFrameNameTables()
+{
+    for (int v = 1; v <= largestMarkerValue; ++v) defendedFrameNames_[v] = twoDigitName("defended", v);
+    for (int v = 0; v <= largestStarAmount; ++v) {
+        damageStarFrameNames_[static_cast<std::size_t>(v)] = twoDigitName("damagestar", v);
+        plusStarFrameNames_[static_cast<std::size_t>(v)] = twoDigitName("plusstar", v);
+    }
+}
+
+void MatchEffects::buildBackground()
+{
+    const ScreenEdges e = screenEdges(match_.context.engine.viewport());
+    auto& ring = match_.data.matchVars.background;
+    ring = match_.context.engine.display().newImage(match_.scene.view(), ringImage(match_.context.state.champSelection),
+                                                    e.cx, e.cy - 60);
+    ring->name = "background";
+    // The ring lies under everything else of the screen.
+    ring->toBack();
+}
+
+void MatchEffects::buildEnemySprite()
+{
+    engine::Engine& engine = match_.context.engine;
+    MatchData& d = match_.data;
+    const MatchVars& mv = d.matchVars;
+    const ScreenEdges e = screenEdges(engine.viewport());
+
+    const atlases::SheetInfo* info = atlases::findAtlas(d.playerStats.animationFile);
+    std::shared_ptr<engine::ImageSheet> sheet;
+    if (info) {
+        sheet = engine.display().newImageSheet(d.playerStats.fighterSprite, info->getSheet());
+    } else {
+        engine.log().line("No opponent atlas \"" + d.playerStats.animationFile + "\": the opponent is not drawn");
+    }
+
+    // Frames of every opponent sheet: 1-5 ko, 6-15 punch, 16-19 punched, 20-23 stance.
+    std::vector<engine::SequenceData> sequences{
+        {"stance", {20, 21, 22, 23, 22, 21}, mv.stanceAnimationTimer, 0},
+        {"ko", {16, 17, 18, 19, 1, 2, 3, 4, 5}, mv.KOAnimationTimer, 1},
+        {"punch", {6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, mv.punchAnimationTimer, 1},
+        {"punched", {16, 17, 18, 19, 18, 17, 16}, mv.punchedAnimationTimer, 1},
+    };
+    d.enemySprite = engine.display().newSprite(match_.scene.view(), sheet, std::move(sequences), e.cx - 45,
+                                               engine::Viewport::contentHeight / 2);
+    d.enemySprite->name = "enemySprite";
+    d.enemySprite->setSequence("stance");
+    d.enemySprite->play();
+}
+
+void MatchEffects::buildGreyScreen()
+{
+    // Black, 3000 units square on the content origin: it covers the screen whatever its shape.
+    auto& grey = match_.data.greyScreen;
+    grey = match_.context.engine.display().newRect(match_.scene.view(), 0, 0, 3000, 3000, engine::Color{0, 0, 0, 1});
+    grey->name = "greyScreen";
+    grey->alpha = 0;
+}
+
+// ---- The opponent's sprite ---------------------------------------------------------------
+
+void MatchEffects::switchSequence(const std::string& sequenceName)
+{
+    auto& sprite = match_.data.enemySprite;
+    if (!sprite || knockedOut_) return;  // a knocked-out opponent stays down
+    sprite->setSequence(sequenceName);
+    sprite->play();
+    // While the pause menu is open the sprite stands still, whatever falls due.
+    if (match_.data.matchFlags.pauseMenuActive) sprite->pause();
+}
+
+void MatchEffects::playStanceAnimation() { switchSequence("stance"); }
+
+void MatchEffects::playPunchAnimation()
+{
+    if (knockedOut_) return;
+    switchSequence("punch");
+    match_.sounds.playPunch();
+}
+
+void MatchEffects::playPunchedAnimation() { switchSequence("punched"); }
+
+void MatchEffects::playKOAnimation()
+{
+    switchSequence("ko");
+    knockedOut_ = true;
+}
+
+void MatchEffects::pauseEnemySprite()
+{
+    if (match_.data.enemySprite) match_.data.enemySprite->pause();
+}
+
+void MatchEffects::resumeEnemySprite()
+{
+    if (match_.data.enemySprite) match_.data.enemySprite->play();
+}
+
+// ---- The opponent-turn banner ------------------------------------------------------------
+
+void MatchEffects::showEnemyTurnLabel()
+{
+    engine::Engine& engine = match_.context.engine;
+    MatchVars& mv = match_.data.matchVars;
+    const ScreenEdges e = screenEdges(engine.viewport());
+
+    auto banner = engine.display().newImage(match_.scene.view(), "enemyturn.png", e.cx, e.cy);
+    banner->name = "displayEnemyTurnLabel";
+    banner->alpha = 0;
+    mv.displayEnemyTurnLabel = banner;
+
+    engine::TweenTarget fadeIn;
+    fadeIn.time = mv.roundNumberFadeInTime;
+    fadeIn.alpha = 1;
+    mv.timerTransitionManager->addTransition(banner, fadeIn);
+    mv.timerTransitionManager->addTimer(mv.roundNumberWaitTime - mv.roundNumberFadeInTime, [this, banner] {
+        MatchVars& vars = match_.data.matchVars;
+        engine::TweenTarget fadeOut;
+        fadeOut.time = vars.roundNumberFadeInTime;
+        fadeOut.alpha = 0;
+        vars.timerTransitionManager->addTransition(banner, fadeOut);
+    });
+}
+
+void MatchEffects::hideEnemyTurnLabel()
+{
+    if (auto& banner = match_.data.matchVars.displayEnemyTurnLabel) banner->isVisible = false;
+}
+
+// ---- Defended markers --------------------------------------------------------------------
+
+std::shared_ptr<engine::Image> MatchEffects::newMarker(int value, double x, double y)
+{
+    const MatchVars& mv = match_.data.matchVars;
+    // A row without a reduction gets an empty marker that is never shown.
+    const engine::Look look = value >= 1 ? sheetFrame(mv.defendedSheetInfo, mv.defendedImageSheet, defendedFrameName(value))
+                                         : engine::Look{};
+    auto marker = match_.context.engine.display().newImage(match_.scene.view(), look, x, y);
+    marker->isVisible = false;
+    return marker;
+}
+
+void MatchEffects::removeEnemyDefendedMarkers()
+{
+    for (auto& marker : match_.data.enemyDefendedMarkers) {
+        if (marker) marker->removeSelf();
+        marker = nullptr;
+    }
+}
+
+void MatchEffects::buildEnemyDefendedMarkers()
+{
+    MatchData& d = match_.data;
+    const ScreenEdges e = screenEdges(match_.context.engine.viewport());
+    for (int k = 1; k <= rowCount; ++k) {
+        d.enemyDefendedMarkers[k] = newMarker(d.enemyDefendedMarkerValue[k], e.R - 104, rowY(e, k));
+        d.enemyDefendedMarkers[k]->name = "enemyDefendedMarkers" + std::to_string(k);
+    }
+}
+
+void MatchEffects::buildPlayerDefendedMarkers()
+{
+    MatchData& d = match_.data;
+    const ScreenEdges e = screenEdges(match_.context.engine.viewport());
+    for (auto& marker : d.playerDefendedMarkers) {
+        if (marker) marker->removeSelf();
+    }
+    for (int k = 1; k <= rowCount; ++k) {
+        d.playerDefendedMarkers[k] = newMarker(d.playerDefendedMarkerValue[k], e.L + 104, rowY(e, k));
+        d.playerDefendedMarkers[k]->name = "playerDefendedMarkers" + std::to_string(k);
+    }
+    showPlayerDefendedMarkers();
+}
+
+void MatchEffects::hidePlayerDefendedMarkers()
+{
+    for (auto& marker : match_.data.playerDefendedMarkers) setShown(marker, false);
+}
+
+void MatchEffects::showPlayerDefendedMarkers()
+{
+    for (int k = 1; k <= rowCount; ++k) showPlayerDefendedMarker(k);
+}
+
+void MatchEffects::showPlayerDefendedMarker(int row)
+{
+    MatchData& d = match_.data;
+    if (!RowTable::contains(row) || row > d.playerStats.Attacks) return;
+    if (d.playerDefendedMarkerValue[row] > 0) setShown(d.playerDefendedMarkers[row], true);
+}
+
+void MatchEffects::showEnemyDefendedMarker(int slot)
+{
+    MatchData& d = match_.data;
+    if (!RowTable::contains(slot)) return;
+    if (d.matchVars.EnemyAttackDefReduction[slot] > 0 && d.enemyDefendedMarkerValue[slot] > 0) {
+        setShown(d.enemyDefendedMarkers[slot], true);
+    }
+}
+
+void MatchEffects::hideEnemyDefendedMarkers()
+{
+    for (auto& marker : match_.data.enemyDefendedMarkers) setShown(marker, false);
+}
+
+void MatchEffects::removeDefendedMarkers()
+{
+    removeEnemyDefendedMarkers();
+    for (auto& marker : match_.data.playerDefendedMarkers) {
+        if (marker) marker->removeSelf();
+        marker = nullptr;
+    }
+}
+
+void MatchEffects::sendDefendedMarkersToBack()
+{
+    for (auto& marker : match_.data.enemyDefendedMarkers) {
+        if (marker) marker->toBack();
+    }
+    for (auto& marker : match_.data.playerDefendedMarkers) {
+        if (marker) marker->toBack();
+    }
+}
+
+void MatchEffects::bringDefendedMarkersToFront()
+{
+    for (auto& marker : match_.data.enemyDefendedMarkers) {
+        if (marker) marker->toFront();
+    }
+    for (auto& marker : match_.data.playerDefendedMarkers) {
+        if (marker) marker->toFront();
+    }
+}
+
+// ---- Stars -------------------------------------------------------------------------------
+
+void MatchEffects::starAnimation(StarKind kind, const std::string& starName, int amount, double x, double y,
+                                 double endY)
+{
+    engine::Engine& engine = match_.context.engine;
+    MatchVars& mv = match_.data.matchVars;
+    const bool damage = kind == StarKind::Damage;
+    // Amounts beyond the sheet (an opponent's cutman restoring more than 20) show its
+    // largest star; the number itself is restored in full by the caller.
+    const engine::Look look =
+        damage ? sheetFrame(mv.damageStarsSheetInfo, mv.damageStarsImageSheet, damageStarFrameName(amount))
+               : sheetFrame(mv.plusStarsSheetInfo, mv.plusStarsImageSheet, plusStarFrameName(amount));
+    auto star = engine.display().newImage(match_.scene.view(), look, x, y);
+    star->name = starName;
+
+    const engine::Ms life = damage ? mv.damageStarTimer : mv.plusStarTimer;
+    engine::TweenTarget drift;
+    drift.time = life;
+    drift.alpha = 0;
+    drift.y = endY;
+    const engine::TransitionId id = mv.timerTransitionManager->addTransition(star, drift);
+    // A star made under the pause menu keeps still until the menu closes.
+    if (match_.data.matchFlags.pauseMenuActive) engine.tweener().pause(id);
+    // The star goes on time, paused or not; a plain timer of the screen, so it dies with it.
+    match_.scene.timers().after(life, [star] { star->removeSelf(); });
+}
+
+void MatchEffects::enemyHealthDamageStarAnimation(int amount, std::string_view part)
+{
+    const ScreenEdges e = screenEdges(match_.context.engine.viewport());
+    const double distance = match_.data.matchVars.damageStarDistance;
+    if (part == "body") {
+        starAnimation(StarKind::Damage, "enemyStaminaDamageStar", amount, e.cx + 32, e.T + 20, e.T + distance);
+    } else {
+        starAnimation(StarKind::Damage, "enemyHealthDamageStar", amount, e.L + 87, e.T + 20, e.T + distance);
+    }
+}
+
+void MatchEffects::playerActionDamageStarAnimation()
+{
+    const ScreenEdges e = screenEdges(match_.context.engine.viewport());
+    const double distance = match_.data.matchVars.damageStarDistance;
+    starAnimation(StarKind::Damage, "playerActionDamageStar", 1, e.R - 23, e.B - 65, e.B - 65 - distance);
+}
+
+void MatchEffects::playerHealthDamageStarAnimation(int amount)
+{
+    const ScreenEdges e = screenEdges(match_.context.engine.viewport());
+    const double distance = match_.data.matchVars.damageStarDistance;
+    starAnimation(StarKind::Damage, "playerHealthDamageStar", amount, e.L + 87, e.B - 65, e.B - 65 - distance);
+}
+
+void MatchEffects::playerStaminaDamageStarAnimation(int amount)
+{
+    const ScreenEdges e = screenEdges(match_.context.engine.viewport());
+    const double distance = match_.data.matchVars.damageStarDistance;
+    starAnimation(StarKind::Damage, "playerStaminaDamageStar", amount, e.cx + 32, e.B - 65, e.B - 65 - distance);
+}
+
+void MatchEffects::enemyHealthPlusStarAnimation(int amount, std::string_view part)
+{
+    const ScreenEdges e = screenEdges(match_.context.engine.viewport());
+    const double distance = match_.data.matchVars.plusStarDistance;
+    if (part == "body") {
+        starAnimation(StarKind::Plus, "enemyStaminaPlusStar", amount, e.cx + 32, e.T + 20, e.T + distance);
+    } else {
+        starAnimation(StarKind::Plus, "enemyHealthPlusStar", amount, e.L + 87, e.T + 20, e.T + distance);
+    }
+}
+
+void MatchEffects::playerActionPlusStarAnimation()
+{
+    const ScreenEdges e = screenEdges(match_.context.engine.viewport());
+    const double distance = match_.data.matchVars.plusStarDistance;
+    starAnimation(StarKind::Plus, "playerActionPlusStar", 1, e.R - 23, e.B - 65, e.B - 65 - distance);
+}
+
+void MatchEffects::playerHealthPlusStarAnimation(int amount)
+{
+    const ScreenEdges e = screenEdges(match_.context.engine.viewport());
+    const double distance = match_.data.matchVars.plusStarDistance;
+    starAnimation(StarKind::Plus, "playerHealthPlusStar", amount, e.L + 87, e.B - 65, e.B - 65 - distance);
+}
+
+void MatchEffects::playerStaminaPlusStarAnimation(int amount)
+{
+    const ScreenEdges e = screenEdges(match_.context.engine.viewport());
+    const double distance = match_.data.matchVars.plusStarDistance;
+    starAnimation(StarKind::Plus, "playerStaminaPlusStar", amount, e.cx + 32, e.B - 65, e.B - 65 - distance);
+}
+
+// ---- The grey overlay --------------------------------------------------------------------
+
+void MatchEffects::fadeInGreyScreen(engine::Ms time, double opacity)
+{
+    auto& grey = match_.data.greyScreen;
+    if (!grey) return;
+    grey->toFront();
+    engine::TweenTarget fade;
+    fade.time = time;
+    fade.alpha = opacity;
+    fade.x = 0;
+    fade.y = 0;
+    // A plain transition: the pause it goes with does not stop it.
+    match_.scene.transitions().to(grey, fade);
+}
+
+void MatchEffects::fadeOutGreyScreen(engine::Ms time)
+{
+    auto& grey = match_.data.greyScreen;
+    if (!grey) return;
+    engine::TweenTarget fade;
+    fade.time = time;
+    fade.alpha = 0;
+    fade.x = 0;
+    fade.y = 0;
+    match_.scene.transitions().to(grey, fade);
+}
+
+// ---- Frame names -------------------------------------------------------------------------
+
+const std::string& MatchEffects::defendedFrameName(int value) const
+{
+    return defendedFrameNames_[std::clamp(value, 1, largestMarkerValue)];
+}
+
+const std::string& MatchEffects::damageStarFrameName(int amount) const
+{
+    return damageStarFrameNames_[static_cast<std::size_t>(std::clamp(amount, 0, largestStarAmount))];
+}
+
+const std::string& MatchEffects::plusStarFrameName(int amount) const
+{
+    return plusStarFrameNames_[static_cast<std::size_t>(std::clamp(amount, 0, largestStarAmount))];
+}
 
 }  // namespace boxing

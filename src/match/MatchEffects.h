@@ -97,7 +97,7 @@ private:
     void buildGreyScreen();
     void switchSequence(const std::string& sequenceName);
     std::shared_ptr<engine::Image> newMarker(int value, double x, double y);
-    void starAnimation(StarKind kind, int amount, double x, double y, double endY);
+    void starAnimation(StarKind kind, const std::string& starName, int amount, double x, double y, double endY);
 
     Match& match_;
     OneBased<std::string, largestMarkerValue> defendedFrameNames_{};

@@ -4,6 +4,11 @@
 // once), restart and exit behind their confirm dialogs, and a cross that lets the match go
 // on where it stopped. Once a result is shown the pause controls no longer act.
 
+#include <memory>
+
+#include "engine/Button.h"
+#include "engine/Display.h"
+
 namespace boxing {
 
 struct Match;
@@ -30,6 +35,21 @@ public:
     // A result is shown: an open menu or dialog closes without resuming the manager's
     // timers (they stay frozen for good); the fades and the sprite run on.
     void closeForResult();
+
+    // The menu's and dialogs' own objects (the pause button, the small panel, No and the
+    // restart Yes are shared with the results and live in MatchData).
+    std::shared_ptr<engine::Image> pauseMenuBackground;
+    std::shared_ptr<engine::Image> quitConfirmText;
+    std::shared_ptr<engine::Image> restartConfirmText;
+    std::shared_ptr<engine::Button> closePauseButton;
+    std::shared_ptr<engine::Button> pauseSoundButton;
+    std::shared_ptr<engine::Button> pauseMusicButton;
+    std::shared_ptr<engine::Button> pauseExitButton;
+    std::shared_ptr<engine::Button> pauseRestartButton;
+    std::shared_ptr<engine::Button> closeConfirmButton;
+    std::shared_ptr<engine::Button> quitYesButton;
+    std::shared_ptr<engine::Image> soundOffCross;
+    std::shared_ptr<engine::Image> musicOffCross;
 
 private:
     void hideMenuObjects();
