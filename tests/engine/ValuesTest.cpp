@@ -1,0 +1,90 @@
+// Small value services: number formatting for the log, the letterbox, random sources.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Viewport.h"
+
+namespace {
+
+struct NumberCase {
+    double value;
+    std::string text;
+};
+
+class ShortNumbers : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(ShortNumbers, AreWrittenInTheirShortestForm) { EXPECT_EQ(engine::shortNumber(GetParam().value), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShortNumbers,
+                         ::testing::Values(NumberCase{3, "3"}, NumberCase{3.0, "3"}, NumberCase{-12, "-12"},
+                                           NumberCase{66.67, "66.67"}, NumberCase{0.1 + 0.2, "0.3"},
+                                           NumberCase{200.0 / 3.0, "66.666666666667"}, NumberCase{-0.0, "0"},
+                                           NumberCase{1234567, "1234567"}, NumberCase{0.5, "0.5"}));
+
+struct LetterboxCase {
+    int width, height;
+    double scale, originX, originY, actualWidth, actualHeight;
+};
+
+class Letterbox : public ::testing::TestWithParam<LetterboxCase> {};
+
+TEST_P(Letterbox, FitsTheWholeContentAndWidensTheVisibleScreen) {
+    const auto& c = GetParam();
+    engine::Viewport viewport;
+    viewport.setWindowSize(c.width, c.height);
+    EXPECT_DOUBLE_EQ(viewport.scale(), c.scale);
+    EXPECT_DOUBLE_EQ(viewport.screenOriginX(), c.originX);
+    EXPECT_DOUBLE_EQ(viewport.screenOriginY(), c.originY);
+    EXPECT_DOUBLE_EQ(viewport.actualContentWidth(), c.actualWidth);
+    EXPECT_DOUBLE_EQ(viewport.actualContentHeight(), c.actualHeight);
+    // The content's corners land inside the window and map back.
+    const auto corner = viewport.contentToWindow({320, 480});
+    EXPECT_LE(corner.x, c.width + 1e-9);
+    EXPECT_LE(corner.y, c.height + 1e-9);
+    const auto back = viewport.windowToContent(corner);
+    EXPECT_NEAR(back.x, 320, 1e-9);
+    EXPECT_NEAR(back.y, 480, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Letterbox,
+                         ::testing::Values(LetterboxCase{320, 480, 1, 0, 0, 320, 480},
+                                           LetterboxCase{640, 960, 2, 0, 0, 320, 480},
+                                           // A taller phone: bands above and below.
+                                           LetterboxCase{640, 1136, 2, 0, -44, 320, 568},
+                                           // A wide window: bands left and right.
+                                           LetterboxCase{960, 480, 1, -320, 0, 960, 480}));
+
+TEST(Random, ScriptedValuesAreClampedThenThePolicyAnswers) {
+    engine::ScriptedRandom random(engine::ScriptedRandom::WhenEmpty::High);
+    random.push(7);
+    random.push(-4);
+    random.push(50);
+    EXPECT_EQ(random.between(1, 10), 7);
+    EXPECT_EQ(random.between(1, 10), 1);
+    EXPECT_EQ(random.between(1, 10), 10);
+    EXPECT_EQ(random.between(1, 10), 10);
+    random.setPolicy(engine::ScriptedRandom::WhenEmpty::Middle);
+    EXPECT_EQ(random.between(2, 7), 4);
+    EXPECT_EQ(random.between(5, 3), 5);
+    EXPECT_EQ(random.calls(), 6);
+}
+
+TEST(Random, SeededStaysInTheClosedRangeAndReachesBothEnds) {
+    engine::SeededRandom random(42);
+    bool low = false, high = false;
+    for (int i = 0; i < 2000; ++i) {
+        const int v = random.between(3, 6);
+        ASSERT_GE(v, 3);
+        ASSERT_LE(v, 6);
+        low = low || v == 3;
+        high = high || v == 6;
+    }
+    EXPECT_TRUE(low && high);
+    EXPECT_EQ(random.between(9, 2), 9);
+}
+
+}  // namespace
