@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "atlases/SheetInfo.h"
 #include "engine/Audio.h"
 #include "engine/Button.h"
 #include "engine/Display.h"
@@ -20,10 +21,6 @@
 #include "engine/Types.h"
 #include "match/roster/FighterRecords.h"
 #include "match/roster/OneBased.h"
-
-namespace atlases {
-class SheetInfo;
-}
 
 namespace boxing {
 

@@ -1,8 +1,15 @@
 #include "match/MatchRegistry.h"
 
+#include <memory>
+
+#include "engine/SceneManager.h"
+#include "match/MatchScreen.h"
+
 namespace boxing {
 
-// The match screen registers itself here once it is built.
-void registerMatchScreen(engine::SceneManager&, GameContext&) {}
+void registerMatchScreen(engine::SceneManager& scenes, GameContext& context)
+{
+    scenes.registerScene("game", [&context] { return std::make_unique<MatchScreen>(context); });
+}
 
 }  // namespace boxing
