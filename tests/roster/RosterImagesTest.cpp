@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace boxing {
@@ -47,8 +48,9 @@ TEST(RosterImages, EveryNameOfEveryBoutAndOfTheDefaultsOnceInOrder)
     }
 }
 
-// The asset build lists every file it writes in manifest.txt, one name per line, relative
-// to the asset folder; every image the roster names must be among them.
+// The asset build lists every file it writes in manifest.txt, one per line: the name
+// relative to the asset folder first, then anything else (its size). Every image the
+// roster names must be among them.
 TEST(RosterImages, EveryNameIsAnAssetTheBuildMakes)
 {
     const std::filesystem::path manifestPath = std::filesystem::path(BOXING_ASSET_DIR) / "manifest.txt";
@@ -58,10 +60,10 @@ TEST(RosterImages, EveryNameIsAnAssetTheBuildMakes)
     }
     std::set<std::string> assets;
     for (std::string line; std::getline(manifest, line);) {
-        const auto first = line.find_first_not_of(" \t\r");
-        const auto last = line.find_last_not_of(" \t\r");
-        if (first != std::string::npos) {
-            assets.insert(line.substr(first, last - first + 1));
+        std::istringstream fields(line);
+        std::string name;
+        if (fields >> name) {
+            assets.insert(name);
         }
     }
     for (const std::string& name : rosterImageNames()) {
