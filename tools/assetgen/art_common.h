@@ -4,11 +4,14 @@
 // Everything builds on the palette and shapes of Style.h so the pictures look of a piece.
 
 #include "ArtCatalog.h"
+#include "AssetWriter.h"
 #include "Style.h"
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -96,5 +99,17 @@ void iconTile(cairo_t* cr, const Color& ring);
 // does. `bandText` is the colour of the name.
 void labelCard(cairo_t* cr, const Color& band, const Color& bandText, const std::string& name,
                const std::vector<std::string>& lines, const Color& lineColor);
+
+// Throws unless the writer has written every image of the list: a catalog entry without a
+// painter is a mistake to catch at build time.
+template <std::size_t N>
+void requireWritten(const AssetWriter& out, const std::array<catalog::ImageSpec, N>& list) {
+    for (const catalog::ImageSpec& spec : list) {
+        const auto& done = out.written();
+        if (std::find(done.begin(), done.end(), spec.name) == done.end()) {
+            throw std::logic_error("no painter for " + std::string(spec.name));
+        }
+    }
+}
 
 }  // namespace assetgen::art

@@ -484,11 +484,7 @@ void writeMoveArt(AssetWriter& out) {
         crossMark(cr, 20, 20, 22, red);
     });
 
-    for (const catalog::ImageSpec& spec : catalog::moveArt) {
-        if (!art.written(std::string(spec.name))) {
-            throw std::logic_error("move art without a painter: " + std::string(spec.name));
-        }
-    }
+    requireWritten(out, catalog::moveArt);
 
     // Every image the bouts name must exist: draw a plain stand-in for any name not covered
     // above (the opponent sheets are painted elsewhere) and say so.
