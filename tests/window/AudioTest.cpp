@@ -42,6 +42,8 @@ protected:
     void SetUp() override {
         writeToneWav(dir_.path() / "punch.wav", 400, 440);
         writeToneWav(dir_.path() / "music.wav", 2000, 220);
+        writeToneMp3(dir_.path() / "punch.mp3", 400, 440);
+        writeToneMp3(dir_.path() / "music.mp3", 2000, 220);
     }
     TempDir dir_{"audio"};
     engine::Logger log_;
@@ -72,6 +74,23 @@ TEST_F(AudioTest, MusicIsTheStreamOnItsOwnChannelNumberAndSoundsUseTheirChannels
     audio.stop(2);  // the game's channel of the music: sound and music both stop
     EXPECT_FALSE(audio.isChannelPlaying(2));
     EXPECT_FALSE(audio.isMusicPlaying());
+}
+
+TEST_F(AudioTest, PlaysMp3SoundsAndMp3Music) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    SdlAudio audio(dir_.path(), log_);
+    const auto music = audio.loadStream("music.mp3");
+    const auto punch = audio.loadSound("punch.mp3");
+    ASSERT_GT(music, 0);
+    ASSERT_GT(punch, 0);
+    audio.play(music, 2, -1);
+    audio.play(punch, 1, 0);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    EXPECT_TRUE(audio.isChannelPlaying(1));
+    // A one-shot sound of 400 ms ends by itself; the looping music goes on.
+    SDL_Delay(900);
+    EXPECT_FALSE(audio.isChannelPlaying(1));
+    EXPECT_TRUE(audio.isMusicPlaying());
 }
 
 TEST_F(AudioTest, ResumeAllResumesOnlyWhatPauseAllPaused) {

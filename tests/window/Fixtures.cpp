@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <numbers>
 #include <stdexcept>
 #include <vector>
 
 #include <SDL_image.h>
+#include <lame/lame.h>
 #include <unistd.h>
 
 #include "engine/sdl/SdlHandles.h"
@@ -91,6 +93,30 @@ void writeToneWav(const std::filesystem::path& file, int milliseconds, double fr
         const double v = std::sin(2 * std::numbers::pi * frequency * i / rate) * 8000;
         putLe(out, static_cast<std::uint32_t>(static_cast<std::int16_t>(v)) & 0xFFFF, 2);
     }
+}
+
+void writeToneMp3(const std::filesystem::path& file, int milliseconds, double frequency) {
+    constexpr int rate = 22050;
+    const int samples = rate * milliseconds / 1000;
+    std::vector<short> pcm(static_cast<std::size_t>(samples));
+    for (int i = 0; i < samples; ++i) {
+        pcm[static_cast<std::size_t>(i)] = static_cast<short>(std::sin(2 * std::numbers::pi * frequency * i / rate) * 8000);
+    }
+    struct LameDeleter {
+        void operator()(lame_global_flags* l) const { lame_close(l); }
+    };
+    std::unique_ptr<lame_global_flags, LameDeleter> lame(lame_init());
+    if (!lame) throw std::runtime_error("lame_init failed");
+    lame_set_in_samplerate(lame.get(), rate);
+    lame_set_num_channels(lame.get(), 1);
+    lame_set_mode(lame.get(), MONO);
+    lame_set_brate(lame.get(), 64);
+    if (lame_init_params(lame.get()) < 0) throw std::runtime_error("lame parameters refused");
+    std::vector<unsigned char> out(static_cast<std::size_t>(samples) * 5 / 4 + 7200 + 7200);
+    int used = lame_encode_buffer(lame.get(), pcm.data(), pcm.data(), samples, out.data(), static_cast<int>(out.size()));
+    if (used < 0) throw std::runtime_error("mp3 encoding failed");
+    used += lame_encode_flush(lame.get(), out.data() + used, static_cast<int>(out.size()) - used);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(out.data()), used);
 }
 
 Rgb pixelAt(const SDL_Surface& surface, int x, int y) {

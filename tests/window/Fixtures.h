@@ -40,6 +40,8 @@ void writeSolidPng(const std::filesystem::path& file, int w, int h, Rgb colour);
 void writeStripPng(const std::filesystem::path& file, int frameSize, const std::vector<Rgb>& colours);
 // A mono 16-bit WAV tone.
 void writeToneWav(const std::filesystem::path& file, int milliseconds, double frequency);
+// The same tone as an MP3 (the game's sound format).
+void writeToneMp3(const std::filesystem::path& file, int milliseconds, double frequency);
 
 // The pixel at (x, y) of an RGBA32 surface.
 Rgb pixelAt(const SDL_Surface& surface, int x, int y);
