@@ -1,6 +1,7 @@
 #pragma once
 // Push buttons: a released and a pressed look; they act on release inside their bounds.
-// A tap button acts on a tap (a touch that begins and ends on it) and has no pressed look.
+// A tap button acts on a tap (a touch that begins and ends on it, moving less than 10
+// units); while the finger is on it, it shows its pressed look if it was given one.
 //
 // A touch that begins on a push button shows the pressed look and keeps the focus; moving
 // out shows the released look again; ending inside calls onRelease, ending outside does

@@ -101,6 +101,15 @@ std::shared_ptr<Button> DisplayFactory::newTapButton(Group& parent, const Look& 
     return button;
 }
 
+std::shared_ptr<Button> DisplayFactory::newTapButton(Group& parent, const Look& released, const Look& pressed,
+                                                     std::function<void()> onTap, double x, double y) {
+    auto button = std::make_shared<Button>(picture(released), picture(pressed), ButtonMode::Tap, std::move(onTap));
+    button->x = x;
+    button->y = y;
+    parent.insert(button);
+    return button;
+}
+
 std::shared_ptr<Sprite> DisplayFactory::newSprite(Group& parent, std::shared_ptr<const ImageSheet> sheet,
                                                   std::vector<SequenceData> sequences, double x, double y) {
     auto sprite = std::make_shared<Sprite>(clock_, std::move(sheet), std::move(sequences));

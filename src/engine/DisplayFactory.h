@@ -45,6 +45,9 @@ public:
                                       std::function<void()> onRelease, double x = 0, double y = 0);
     std::shared_ptr<Button> newTapButton(Group& parent, const Look& face, std::function<void()> onTap, double x = 0,
                                          double y = 0);
+    // A tap button with a pressed look, shown while the finger is on it.
+    std::shared_ptr<Button> newTapButton(Group& parent, const Look& released, const Look& pressed,
+                                         std::function<void()> onTap, double x = 0, double y = 0);
     std::shared_ptr<Sprite> newSprite(Group& parent, std::shared_ptr<const ImageSheet> sheet,
                                       std::vector<SequenceData> sequences, double x = 0, double y = 0);
 

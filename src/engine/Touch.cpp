@@ -37,12 +37,12 @@ void TouchDispatcher::handle(Group& root, TouchPhase phase, Point p) {
             auto button = hitTest(root, p);
             focus_ = button;
             began_ = p;
-            if (button && button->mode() == ButtonMode::Release) button->setPressedLook(true);
+            if (button) button->setPressedLook(true);
             break;
         }
         case TouchPhase::Moved: {
             auto button = focus_.lock();
-            if (!button || button->mode() != ButtonMode::Release) break;
+            if (!button) break;
             button->setPressedLook(button->isEffectivelyVisible() && button->contentBounds().contains(p));
             break;
         }

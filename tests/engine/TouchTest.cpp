@@ -184,6 +184,31 @@ TEST(Touches, PressedLookFollowsTheFingerAndAButtonHiddenWhileHeldDoesNotAct) {
     EXPECT_TRUE(f.driver().tap("missing") == false);
 }
 
+TEST(Touches, TapButtonsShowTheirPressedLookWhileHeldIfTheyHaveOne) {
+    TouchFixture f;
+    int acted = 0;
+    auto& display = f.engine().display();
+    auto bout = display.newTapButton(f.engine().sceneLayer(), Look::fromFile("button.png"),
+                                     Look::fromFile("pressed.png"), [&] { ++acted; }, 100, 100);
+    auto plainFace = display.newTapButton(f.engine().sceneLayer(), Look::fromFile("button.png"), [&] { ++acted; },
+                                          200, 100);
+    auto drawnFiles = [&] {
+        f.engine().render();
+        const auto& frame = f.driver().platform().lastFrame();
+        return std::vector<std::string>{frame.at(0).file, frame.at(1).file};
+    };
+    f.driver().touch(B, {100, 100});
+    EXPECT_EQ(drawnFiles(), (std::vector<std::string>{"pressed.png", "button.png"}));
+    f.driver().touch(E, {100, 100});
+    EXPECT_EQ(drawnFiles(), (std::vector<std::string>{"button.png", "button.png"}));
+    f.driver().touch(B, {200, 100});
+    EXPECT_EQ(drawnFiles(), (std::vector<std::string>{"button.png", "button.png"}));
+    f.driver().touch(E, {200, 100});
+    EXPECT_EQ(acted, 2);
+    EXPECT_FALSE(bout->isPressed());
+    EXPECT_FALSE(plainFace->isPressed());
+}
+
 TEST(Touches, AButtonThatRemovesItselfOnReleaseIsSafe) {
     TouchFixture f;
     std::shared_ptr<engine::Button> button;

@@ -35,8 +35,8 @@ struct DrawCall {
 };
 
 struct HeadlessOptions {
-    std::filesystem::path assetDir;      // default: $BOXING_ASSETS, else the build's assets
-    std::filesystem::path documentsDir;  // default: a fresh temporary folder, removed at the end
+    std::filesystem::path assetDir;      // default: $BOXING_ASSETS, else none (tests pass BOXING_ASSET_DIR)
+    std::filesystem::path documentsDir;  // default: $BOXING_DOCUMENTS, else a fresh temporary folder removed at the end
     int windowWidth = 320;
     int windowHeight = 480;
     double imageScale = 1;               // 2: "@2x" files are chosen, as on a high-DPI screen
