@@ -1,13 +1,21 @@
-// The game: opens the window, builds the engine on it, runs the start-up sequence
-// (which registers every screen and goes to the main menu) and then the frame loop.
+// The game: opens the window with the display settings, builds the engine on it, runs the
+// start-up sequence (which registers every screen and goes to the main menu) and then the
+// frame loop.
 
 #include <exception>
 #include <iostream>
 
+#include "config.h"
 #include "engine/Engine.h"
+#include "engine/Viewport.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "game/App.h"
+
+static_assert(boxing::displaySettings.contentWidth == static_cast<int>(engine::Viewport::contentWidth) &&
+                  boxing::displaySettings.contentHeight == static_cast<int>(engine::Viewport::contentHeight),
+              "the engine letterboxes the game's content area");
+static_assert(boxing::displaySettings.scaling == boxing::Scaling::Letterbox);
 
 int main(int argc, char** argv) {
     auto parsed = engine::sdl::parseOptions(argc, argv);
@@ -15,8 +23,12 @@ int main(int argc, char** argv) {
         (parsed.helpAsked ? std::cout : std::cerr) << parsed.error << '\n';
         return parsed.helpAsked ? 0 : 2;
     }
+    engine::sdl::SdlOptions options = *parsed.options;
+    options.framesPerSecond = boxing::displaySettings.framesPerSecond;
+    options.imageSuffix = boxing::displaySettings.imageSuffix;
+    options.imageSuffixScale = boxing::displaySettings.imageSuffixScale;
     try {
-        engine::sdl::SdlPlatform platform(*parsed.options);
+        engine::sdl::SdlPlatform platform(options);
         engine::Engine engine(platform);
         boxing::App app(engine);
         app.startUp();

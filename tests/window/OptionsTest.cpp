@@ -52,10 +52,11 @@ TEST(Options, WrongArgumentsAreRefusedWithTheUsage) {
     EXPECT_TRUE(help.helpAsked);
 }
 
-TEST(Options, DoubleSizeNames) {
-    EXPECT_EQ(engine::sdl::doubleSizeName("gui.png"), "gui@2x.png");
-    EXPECT_EQ(engine::sdl::doubleSizeName("sprites/uispritesheet.png"), "sprites/uispritesheet@2x.png");
-    EXPECT_EQ(engine::sdl::doubleSizeName("ring.v2/back"), "ring.v2/back@2x");
+TEST(Options, HighResolutionNames) {
+    using engine::sdl::suffixedName;
+    EXPECT_EQ(suffixedName("gui.png", "@2x"), "gui@2x.png");
+    EXPECT_EQ(suffixedName("sprites/uispritesheet.png", "@2x"), "sprites/uispritesheet@2x.png");
+    EXPECT_EQ(suffixedName("ring.v2/back", "@2x"), "ring.v2/back@2x");
 }
 
 }  // namespace

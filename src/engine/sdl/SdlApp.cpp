@@ -75,7 +75,7 @@ bool FrameLoop::step() {
 
 void FrameLoop::run() {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    const double period = frequency / framesPerSecond;
+    const double period = frequency / std::max(1, platform_.options().framesPerSecond);
     double deadline = static_cast<double>(SDL_GetPerformanceCounter());
     while (step()) {
         // Vsync usually paces the loop already; this keeps it at 60 where it does not.

@@ -1,5 +1,5 @@
 #pragma once
-// The frame loop of the real game: 60 frames a second; each frame takes the window's
+// The frame loop of the real game: 60 frames a second (the display settings' rate); each frame takes the window's
 // events, moves the engine's clock by the real time that passed (at most 100 ms, so a
 // stall does not leap the game forward), draws and shows the frame. Nothing in it waits
 // for the player: the quit dialog is drawn by the engine like any other object.
@@ -17,14 +17,13 @@ namespace engine::sdl {
 class FrameLoop {
 public:
     static constexpr Ms maxStepMs = 100;
-    static constexpr double framesPerSecond = 60;
 
     FrameLoop(Engine& engine, SdlPlatform& platform);
 
     // One frame: events, clock, drawing, screenshot if asked for, present. False once the
     // app should stop (quit asked for, or the frame limit reached).
     bool step();
-    // Frames until the app stops, paced to 60 a second.
+    // Frames until the app stops, paced to the options' frame rate.
     void run();
 
     long frames() const { return frames_; }

@@ -31,6 +31,12 @@ struct SdlOptions {
     std::filesystem::path assetDir;
     std::filesystem::path documentsDir;
     std::string title = "Ringside";
+
+    // Display settings the app applies: frame rate, and the suffix of the high-resolution
+    // image files with the scale factor from which they are used.
+    int framesPerSecond = 60;
+    std::string imageSuffix = "@2x";
+    double imageSuffixScale = 1.5;
 };
 
 struct ParsedOptions {

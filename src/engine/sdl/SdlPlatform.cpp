@@ -94,7 +94,8 @@ SdlPlatform::SdlPlatform(SdlOptions options) : options_(std::move(options)), ima
     refreshWindowSize();
 
     fonts_ = std::make_unique<FontCache>(ttf_.started() ? findSansSerifFont(log_) : std::filesystem::path{}, log_);
-    renderer_ = std::make_unique<SdlRenderer>(*sdlRenderer_, viewport_, *fonts_, log_);
+    renderer_ = std::make_unique<SdlRenderer>(*sdlRenderer_, viewport_, *fonts_, log_, options_.imageSuffix,
+                                              options_.imageSuffixScale);
 
     assetDir_ = options_.assetDir.empty() ? executableDir() / "assets" : options_.assetDir;
     documentsDir_ = chooseDocumentsDir(options_, log_);
@@ -177,9 +178,12 @@ SurfacePtr SdlPlatform::captureFrame() {
 bool SdlPlatform::saveScreenshot(const std::filesystem::path& file) {
     SurfacePtr frame = captureFrame();
     if (!frame) return false;
+    // The screen is opaque whatever the back buffer's alpha says.
+    SurfacePtr opaque(SDL_ConvertSurfaceFormat(frame.get(), SDL_PIXELFORMAT_RGB24, 0));
+    if (!opaque) return false;
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-    if (IMG_SavePNG(frame.get(), file.string().c_str()) != 0) {
+    if (IMG_SavePNG(opaque.get(), file.string().c_str()) != 0) {
         log_.line("screenshot: cannot write " + file.string() + ": " + IMG_GetError());
         return false;
     }

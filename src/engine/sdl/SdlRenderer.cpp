@@ -22,22 +22,28 @@ Uint8 toByte(double unit) {
 
 }  // namespace
 
-std::string doubleSizeName(const std::string& file) {
+std::string suffixedName(const std::string& file, const std::string& suffix) {
     const auto slash = file.find_last_of('/');
     const auto dot = file.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return file + "@2x";
-    return file.substr(0, dot) + "@2x" + file.substr(dot);
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return file + suffix;
+    return file.substr(0, dot) + suffix + file.substr(dot);
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer& renderer, const Viewport& viewport, FontCache& fonts, Logger& log)
-    : renderer_(renderer), viewport_(viewport), fonts_(fonts), log_(log) {}
+SdlRenderer::SdlRenderer(SDL_Renderer& renderer, const Viewport& viewport, FontCache& fonts, Logger& log,
+                         std::string imageSuffix, double suffixScale)
+    : renderer_(renderer),
+      viewport_(viewport),
+      fonts_(fonts),
+      log_(log),
+      imageSuffix_(std::move(imageSuffix)),
+      suffixScale_(suffixScale) {}
 
 Texture SdlRenderer::loadTexture(const std::filesystem::path& assetDir, const std::string& file, double imageScale) {
     std::error_code ec;
     std::filesystem::path path = assetDir / file;
     double fileScale = 1;
-    if (imageScale >= 1.5) {
-        const std::filesystem::path doubled = assetDir / doubleSizeName(file);
+    if (!imageSuffix_.empty() && imageScale >= suffixScale_) {
+        const std::filesystem::path doubled = assetDir / suffixedName(file, imageSuffix_);
         if (std::filesystem::is_regular_file(doubled, ec)) {
             path = doubled;
             fileScale = 2;
@@ -45,7 +51,8 @@ Texture SdlRenderer::loadTexture(const std::filesystem::path& assetDir, const st
     }
     SurfacePtr surface(IMG_Load(path.string().c_str()));
     if (!surface) {
-        log_.line("image: cannot load " + file + ": " + IMG_GetError());
+        // A missing file is reported by the display; a broken one is reported here.
+        if (std::filesystem::exists(path, ec)) log_.line("image: cannot load " + file + ": " + IMG_GetError());
         return Texture{};
     }
     TexturePtr texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));

@@ -23,9 +23,12 @@ namespace engine::sdl {
 
 class SdlRenderer final : public Renderer {
 public:
-    SdlRenderer(SDL_Renderer& renderer, const Viewport& viewport, FontCache& fonts, Logger& log);
+    // imageSuffix: the high-resolution variant's suffix ("@2x"), used from suffixScale on.
+    SdlRenderer(SDL_Renderer& renderer, const Viewport& viewport, FontCache& fonts, Logger& log,
+                std::string imageSuffix = "@2x", double suffixScale = 1.5);
 
-    // Loads `file` below `assetDir`, preferring its "@2x" variant when imageScale >= 1.5.
+    // Loads `file` below `assetDir`, preferring its high-resolution variant (twice the
+    // pixels) when imageScale reaches the suffix's scale and that file exists.
     Texture loadTexture(const std::filesystem::path& assetDir, const std::string& file, double imageScale);
     Size measureText(const std::string& text, double fontSize);
 
@@ -53,12 +56,14 @@ private:
     const Viewport& viewport_;
     FontCache& fonts_;
     Logger& log_;
+    std::string imageSuffix_;
+    double suffixScale_;
     std::vector<TexturePtr> textures_;
     std::map<std::pair<std::string, int>, CachedText> texts_;
     std::uint64_t frame_ = 0;
 };
 
-// "dir/name.png" -> "dir/name@2x.png".
-std::string doubleSizeName(const std::string& file);
+// ("dir/name.png", "@2x") -> "dir/name@2x.png".
+std::string suffixedName(const std::string& file, const std::string& suffix);
 
 }  // namespace engine::sdl
