@@ -187,13 +187,14 @@ void MatchEffects::hideEnemyTurnLabel()
 
 // ---- Defended markers --------------------------------------------------------------------
 
-std::shared_ptr<engine::Image> MatchEffects::newMarker(int value, double x, double y)
+std::shared_ptr<engine::Image> MatchEffects::newMarker(const std::string& markerName, int value, double x, double y)
 {
+    // A row without a reduction has no marker at all, so nothing can ever show one.
+    if (value < 1) return nullptr;
     const MatchVars& mv = match_.data.matchVars;
-    // A row without a reduction gets an empty marker that is never shown.
-    const engine::Look look = value >= 1 ? sheetFrame(mv.defendedSheetInfo, mv.defendedImageSheet, defendedFrameName(value))
-                                         : engine::Look{};
-    auto marker = match_.context.engine.display().newImage(match_.scene.view(), look, x, y);
+    auto marker = match_.context.engine.display().newImage(
+        match_.scene.view(), sheetFrame(mv.defendedSheetInfo, mv.defendedImageSheet, defendedFrameName(value)), x, y);
+    marker->name = markerName;
     marker->isVisible = false;
     return marker;
 }
@@ -211,8 +212,8 @@ void MatchEffects::buildEnemyDefendedMarkers()
     MatchData& d = match_.data;
     const ScreenEdges e = screenEdges(match_.context.engine.viewport());
     for (int k = 1; k <= rowCount; ++k) {
-        d.enemyDefendedMarkers[k] = newMarker(d.enemyDefendedMarkerValue[k], e.R - 104, rowY(e, k));
-        d.enemyDefendedMarkers[k]->name = "enemyDefendedMarkers" + std::to_string(k);
+        d.enemyDefendedMarkers[k] =
+            newMarker("enemyDefendedMarkers" + std::to_string(k), d.enemyDefendedMarkerValue[k], e.R - 104, rowY(e, k));
     }
 }
 
@@ -224,8 +225,8 @@ void MatchEffects::buildPlayerDefendedMarkers()
         if (marker) marker->removeSelf();
     }
     for (int k = 1; k <= rowCount; ++k) {
-        d.playerDefendedMarkers[k] = newMarker(d.playerDefendedMarkerValue[k], e.L + 104, rowY(e, k));
-        d.playerDefendedMarkers[k]->name = "playerDefendedMarkers" + std::to_string(k);
+        d.playerDefendedMarkers[k] = newMarker("playerDefendedMarkers" + std::to_string(k),
+                                               d.playerDefendedMarkerValue[k], e.L + 104, rowY(e, k));
     }
     showPlayerDefendedMarkers();
 }

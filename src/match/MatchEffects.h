@@ -52,7 +52,8 @@ public:
 
     // Defended markers. The opponent's are rebuilt by the player's defend (remove the six,
     // then build) and shown only with the opponent's labels; the player's show the
-    // reduction an opponent defend put on an attack row. A marker of value 0 never shows.
+    // reduction an opponent defend put on an attack row. A row of value 0 has no marker
+    // (its entry is null), so it never shows.
     void removeEnemyDefendedMarkers();
     void buildEnemyDefendedMarkers();
     void buildPlayerDefendedMarkers();
@@ -96,7 +97,7 @@ private:
     void buildEnemySprite();
     void buildGreyScreen();
     void switchSequence(const std::string& sequenceName);
-    std::shared_ptr<engine::Image> newMarker(int value, double x, double y);
+    std::shared_ptr<engine::Image> newMarker(const std::string& markerName, int value, double x, double y);
     void starAnimation(StarKind kind, const std::string& starName, int amount, double x, double y, double endY);
 
     Match& match_;

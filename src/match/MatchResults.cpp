@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "atlases/SheetInfo.h"
 #include "engine/Engine.h"
 #include "game/GameState.h"
 #include "match/Match.h"

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "atlases/SheetInfo.h"
 #include "engine/Engine.h"
 #include "game/GameState.h"
 #include "match/Match.h"
