@@ -123,6 +123,25 @@ TEST_F(Scenes, ALeftScenesTimersTransitionsAndViewAreGone) {
     EXPECT_EQ(engine().scheduler().pendingCount(), 0U);
 }
 
+TEST_F(Scenes, AChangeAskedForWhenATransitionEndsAppliesBeforeTheScenesTimersDueThen) {
+    int fired = 0;
+    scripts["poster.create"] = [&](ScriptedScene& s) {
+        auto banner = engine().display().newRect(s.view(), 0, 0, 10, 10, {});
+        engine::TweenTarget fade;
+        fade.time = 3000;
+        fade.alpha = 0.0;
+        fade.onComplete = [this] { engine().scenes().gotoScene("game"); };
+        s.transitions().to(banner, std::move(fade));
+        s.timers().after(3000, [&] { ++fired; });
+    };
+    go("poster");
+    driver.advance(2999);
+    EXPECT_EQ(engine().scenes().currentName(), "poster");
+    driver.advance(1);
+    EXPECT_EQ(engine().scenes().currentName(), "game");
+    EXPECT_EQ(fired, 0);
+}
+
 TEST_F(Scenes, UnknownNamesAreLoggedAndIgnoredWithoutBlockingALaterRequest) {
     go("gui");
     engine().log().clear();
