@@ -131,7 +131,10 @@ inline constexpr std::array matchArt{
 inline constexpr int champButtonWidth = 224;
 inline constexpr int champButtonHeight = 64;
 inline constexpr int headSize = 60;
-inline constexpr int posterFaceSize = 130;
+// The poster's portraits: the frame fills the lower part, the top stays clear.
+inline constexpr int posterFaceWidth = 140;
+inline constexpr int posterFaceHeight = 180;
+inline constexpr int posterFaceFrameHeight = 134;
 inline constexpr int nameplateWidth = 150;
 inline constexpr int nameplateHeight = 44;
 inline constexpr int opponentCount = 30;
@@ -154,7 +157,7 @@ inline constexpr std::array menuArt{
     ImageSpec{"blankface.png", headSize, headSize},
     ImageSpec{"ko.png", headSize, headSize},
     ImageSpec{"postertop.png", 300, 60},
-    ImageSpec{"playerhead.png", posterFaceSize, posterFaceSize},
+    ImageSpec{"playerhead.png", posterFaceWidth, posterFaceHeight},
     ImageSpec{"playertext.png", nameplateWidth, nameplateHeight},
 };
 
