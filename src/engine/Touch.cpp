@@ -37,12 +37,14 @@ void TouchDispatcher::handle(Group& root, TouchPhase phase, Point p) {
             auto button = hitTest(root, p);
             focus_ = button;
             began_ = p;
+            wandered_ = false;
             if (button) button->setPressedLook(true);
             break;
         }
         case TouchPhase::Moved: {
             auto button = focus_.lock();
             if (!button) break;
+            if (std::hypot(p.x - began_.x, p.y - began_.y) >= tapSlop) wandered_ = true;
             button->setPressedLook(button->isEffectivelyVisible() && button->contentBounds().contains(p));
             break;
         }
@@ -56,8 +58,9 @@ void TouchDispatcher::handle(Group& root, TouchPhase phase, Point p) {
             if (button->mode() == ButtonMode::Release) {
                 if (button->contentBounds().contains(p)) button->activate();
             } else {
+                // A tap is a touch that never strays from where it began.
                 const double moved = std::hypot(p.x - began_.x, p.y - began_.y);
-                if (moved < tapSlop && hitTest(root, p) == button) button->activate();
+                if (!wandered_ && moved < tapSlop && hitTest(root, p) == button) button->activate();
             }
             break;
         }

@@ -22,6 +22,7 @@ public:
 private:
     std::weak_ptr<Button> focus_;
     Point began_;
+    bool wandered_ = false;  // moved past the tap slop at some point of the touch
 };
 
 }  // namespace engine

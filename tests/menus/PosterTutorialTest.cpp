@@ -1,0 +1,124 @@
+// The fight poster, the relay screen and the tutorial.
+
+#include "MenuHarness.h"
+
+namespace boxing::testing {
+namespace {
+
+class Poster : public MenuHarness {};
+
+TEST_F(Poster, ShowsTheBoutsRecordAndStartsTheMatchAfterThreeSeconds) {
+    state().levelSelect = 11;
+    state().globalMatchWins[11] = 2;
+    state().globalMatchLosses[11] = 3;
+    state().globalMatchWins[1] = 9;
+    visit("poster");
+
+    EXPECT_EQ(text("recordHeading"), "Record In This Bout: ");
+    EXPECT_EQ(text("recordLine"), "Wins: 2  Losses: 3");
+    // A rematch shows the same opponent as its first bout.
+    auto face = driver().findAs<engine::Image>("enemyFace");
+    ASSERT_TRUE(face);
+    EXPECT_GT(face->size().width, 0);
+
+    ASSERT_TRUE(driver().tap("enemyFace"));  // taps do nothing here
+    driver().advance(2999);
+    EXPECT_EQ(scene(), "poster");
+    driver().advance(1);
+    EXPECT_EQ(scene(), "game");
+}
+
+TEST_F(Poster, ABoutNeverFoughtShowsZeroWinsAndLosses) {
+    state().levelSelect = 2;
+    visit("poster");
+    EXPECT_EQ(text("recordLine"), "Wins: 0  Losses: 0");
+}
+
+TEST_F(Poster, TheRelayScreenGoesStraightToTheMatch) {
+    state().levelSelect = 2;
+    visit("dummy");
+    EXPECT_EQ(scene(), "game");
+}
+
+class Tutorial : public MenuHarness {
+protected:
+    void SetUp() override {
+        state().levelSelect = 1;
+        visit("tutorial");
+    }
+    void release() {
+        ASSERT_TRUE(driver().tap("pageButton"));
+        engine().settle();
+    }
+    int shownPage() {
+        int page = 0;
+        for (int k = 1; k <= 11; ++k) {
+            if (shown("tutorialPages" + std::to_string(k))) {
+                EXPECT_EQ(page, 0) << "two pages shown";
+                page = k;
+            }
+        }
+        return page;
+    }
+};
+
+struct PageStep {
+    int page;
+    bool moveButtons, playerStamina, playerActions, enemyStamina, firstIcon, secondIcon, enemySlots;
+};
+
+TEST_F(Tutorial, EachReleaseTurnsThePageAndShowsWhatItExplains) {
+    const PageStep steps[] = {
+        {1, true, true, true, true, false, false, false},    {2, false, false, false, false, false, false, false},
+        {3, false, true, false, true, false, false, false},  {4, false, true, false, true, false, false, false},
+        {5, true, true, true, true, false, false, false},    {6, true, true, true, true, true, false, false},
+        {7, true, true, true, true, true, false, false},     {8, true, true, true, true, false, true, false},
+        {9, true, true, true, true, false, false, false},    {10, true, true, true, true, false, false, true},
+        {11, true, true, true, true, false, false, true},
+    };
+    for (const PageStep& step : steps) {
+        SCOPED_TRACE("page " + std::to_string(step.page));
+        if (step.page > 1) release();
+        EXPECT_EQ(shownPage(), step.page);
+        EXPECT_EQ(shown("attackButton"), step.moveButtons);
+        EXPECT_EQ(shown("specialButton"), step.moveButtons);
+        EXPECT_EQ(shown("playerStaminaText"), step.playerStamina);
+        EXPECT_EQ(shown("playerActionText"), step.playerActions);
+        EXPECT_EQ(shown("enemyStaminaStar"), step.enemyStamina);
+        EXPECT_EQ(shown("playerFirstRowIcon"), step.firstIcon);
+        EXPECT_EQ(shown("playerFirstRowSecondIcon"), step.secondIcon);
+        EXPECT_EQ(shown("enemyActionIcon2"), step.enemySlots);
+        EXPECT_EQ(shown("enemyActionBackground2"), step.enemySlots);
+        // Health groups and the pause button stay throughout.
+        EXPECT_TRUE(shown("playerHealthText"));
+        EXPECT_TRUE(shown("enemyHealthText"));
+        EXPECT_TRUE(shown("pauseButton"));
+    }
+    EXPECT_EQ(scene(), "tutorial");
+    release();
+    EXPECT_EQ(scene(), "poster");
+}
+
+TEST_F(Tutorial, TheStatusNumbersAreThoseOfTheMock) {
+    EXPECT_EQ(text("playerHealthText"), "10");
+    EXPECT_EQ(text("playerStaminaText"), "15");
+    EXPECT_EQ(text("playerActionText"), "4");
+    EXPECT_EQ(text("enemyHealthText"), "10");
+    EXPECT_EQ(text("enemyStaminaText"), "15");
+}
+
+TEST_F(Tutorial, AReleaseOverTheMoveButtonPicturesStillTurnsThePage) {
+    ASSERT_TRUE(driver().tap("attackButton"));
+    engine().settle();
+    EXPECT_EQ(shownPage(), 2);
+}
+
+TEST_F(Tutorial, ASecondVisitStartsAgainAtPageOne) {
+    release();
+    release();
+    visit("tutorial");
+    EXPECT_EQ(shownPage(), 1);
+}
+
+}  // namespace
+}  // namespace boxing::testing
