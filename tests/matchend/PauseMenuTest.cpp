@@ -144,6 +144,30 @@ TEST_F(PauseMenuTest, DialogsReturnToTheMenuOrCloseAtOnceFromThePauseButton)
     EXPECT_EQ(scene(), "game");
 }
 
+TEST_F(PauseMenuTest, ControlsUnderTheOverlayKeepWorking)
+{
+    enter(1);
+    toPlayerTurn();
+    press("attackButton");
+    press("pauseButton");
+    press("playerRowButtons3");  // a row button under the overlay picks its row
+    EXPECT_TRUE(shown("headButton"));
+    EXPECT_TRUE(data().matchFlags.pauseMenuActive);
+    EXPECT_TRUE(shown("pauseMenuBackground"));
+
+    // The head button plays the attack; closing the attack list closes the menu with it.
+    const int health = data().enemyStats.Health;
+    press("headButton");
+    EXPECT_EQ(data().enemyStats.Health, health - 1);
+    EXPECT_FALSE(data().matchFlags.pauseMenuActive);
+
+    press("pauseButton");
+    press("defendButton");  // an action button closes the menu before it opens its list
+    EXPECT_FALSE(data().matchFlags.pauseMenuActive);
+    EXPECT_FALSE(shown("pauseMenuBackground"));
+    EXPECT_TRUE(data().matchFlags.defendButtonActive);
+}
+
 TEST_F(PauseMenuTest, DefendedMarkersLieBehindTheRingWhileTheMenuIsOpen)
 {
     enter(1);
