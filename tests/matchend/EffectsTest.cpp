@@ -188,6 +188,22 @@ TEST_F(EffectsTest, StarsAtEveryNumberWithTheirFramesAndTheLargestForAmountsAbov
     for (const auto& star : stars) EXPECT_TRUE(star->isRemoved());
 }
 
+TEST_F(EffectsTest, ACutmanRestoringMoreThan20ShowsTheLargestPlusStarAndRestoresItAll)
+{
+    enter(1);
+    EnemyStats& enemy = data().enemyStats;
+    enemy.cutman = true;
+    enemy.startingHealth = 25;
+    enemy.Health = 1;
+    state().roundCounter = 2;
+    match().flow.showRoundNumber();
+    EXPECT_EQ(enemy.Health, 25);
+    auto star = image("enemyHealthPlusStar");
+    ASSERT_TRUE(star);
+    EXPECT_TRUE(showsPlusStar(*star, "plusstar20"));
+    EXPECT_DOUBLE_EQ(star->x, edges().L + 87);
+}
+
 TEST_F(EffectsTest, AStarMadeBeforeTheMenuStopsUnderItAndIsStillRemovedOnTime)
 {
     enter(1);

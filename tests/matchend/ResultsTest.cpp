@@ -45,6 +45,30 @@ TEST_F(ResultsTest, KnockoutWinShowsOnceMarksTheBoutAndOkLeavesForTheMainMenu)
     EXPECT_EQ(wins(3), 1);
 }
 
+TEST_F(ResultsTest, AShownResultIsFinal)
+{
+    enter(2);
+    toPlayerTurn();
+    knockOutOpponent();
+    advance(1000);
+    ASSERT_TRUE(shown("youWinText"));
+    // Whatever still asks for a result afterwards changes nothing.
+    match().results.lostMatchByKO();
+    match().results.lostMatchByPoints();
+    match().results.wonMatchByKO();
+    EXPECT_EQ(wins(2), 1);
+    EXPECT_EQ(losses(2), 0);
+    EXPECT_TRUE(shown("youWinText"));
+    EXPECT_FALSE(shown("youLosebyKOText"));
+    EXPECT_FALSE(shown("youLosebyPointsText"));
+    EXPECT_FALSE(shown("tryAgain"));
+    // The controls of the match are gone and dead.
+    EXPECT_FALSE(data().matchFlags.actionButtonsActive);
+    press("attackButton");
+    EXPECT_FALSE(shown("playerRowButtons1"));
+    EXPECT_FALSE(data().matchFlags.attackButtonActive);
+}
+
 TEST_F(ResultsTest, KnockoutPendingWhileTheMenuOpensComesOnTimeAndThenNothingElseFires)
 {
     enter(1);
