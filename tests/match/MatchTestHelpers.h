@@ -24,11 +24,24 @@ inline bool drawn(MatchHarness& h, const std::string& file)
     return false;
 }
 
+// The object of that name made last (stars of one kind share a name), or null.
+inline std::shared_ptr<engine::DisplayObject> latestNamed(const engine::Group& group, const std::string& name)
+{
+    const auto& children = group.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if ((*it)->name == name) return *it;
+        if (auto inner = std::dynamic_pointer_cast<engine::Group>(*it)) {
+            if (auto found = latestNamed(*inner, name)) return found;
+        }
+    }
+    return nullptr;
+}
+
 // The amount a star image shows: the frame of the star sheet it was cut from (frame k shows
-// amount k - 1). Nothing when there is no such star or it is from another sheet.
+// amount k - 1), of the latest star of that name. Nothing when there is no such star or it is from another sheet.
 inline std::optional<int> starAmount(MatchHarness& h, const std::string& starName, bool damage = true)
 {
-    auto star = h.driver().findAs<engine::Image>(starName);
+    auto star = std::dynamic_pointer_cast<engine::Image>(latestNamed(h.engine().sceneLayer(), starName));
     if (!star) return std::nullopt;
     const auto& sheet = damage ? h.data().matchVars.damageStarsImageSheet : h.data().matchVars.plusStarsImageSheet;
     for (int k = 1; k <= sheet->frameCount(); ++k) {

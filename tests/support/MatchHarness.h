@@ -8,8 +8,9 @@
 //   h.attack(4, "head", 1);         // attack button, row button 4, head; the roll is 1
 //   h.text("enemyHealthText");      // what the player reads
 //
-// Rolls not pushed come from the low end of each range. Hints and new-move notices are
-// dismissed on entry unless the settings say otherwise.
+// Rolls not pushed come from the low end of each range; a range whose low and high are
+// equal takes nothing from the queue. Hints and new-move notices are dismissed on entry
+// unless the settings say otherwise.
 
 #include <memory>
 #include <optional>
@@ -82,7 +83,8 @@ public:
     std::vector<int> shownRows(const std::string& base);
 
     // The player's moves through the controls. A roll given is queued for the move's
-    // random number (the damage of an attack, the reduction of a defend).
+    // random number (the damage of an attack, the reduction of a defend); give one only
+    // for a row whose range is not a single value.
     void attack(int row, std::string_view target, std::optional<int> roll = std::nullopt);
     void defend(int row, int slot, std::optional<int> roll = std::nullopt);
     void special(int row);
