@@ -47,12 +47,6 @@ const GroupNotice* groupNoticeOf(int bout)
 
 }  // namespace
 
-bool* MatchNotices::unlockFlagOf(GlobalVars& globalVars, int bout)
-{
-    const GroupNotice* notice = groupNoticeOf(bout);
-    return notice ? &(globalVars.*(notice->flag)) : nullptr;
-}
-
 void MatchNotices::build()
 {
     buildObjects();

@@ -12,7 +12,6 @@
 namespace boxing {
 
 struct Match;
-struct GlobalVars;
 
 class MatchNotices {
 public:
@@ -24,9 +23,6 @@ public:
 
     // The OK button: hides the panel, the notices and the hints.
     void newMoveOK();
-
-    // The unlock flag of the group of bout b (6..60), or nullptr for bouts 1..5.
-    static bool* unlockFlagOf(GlobalVars& globalVars, int bout);
 
     std::shared_ptr<engine::Image> newMoveMenu;
     std::shared_ptr<engine::Button> newMoveOKButton;  // named "newMoveOK"
