@@ -24,7 +24,20 @@ std::string TurnFlow::roundImage(int round) { return "round" + std::to_string(ro
 
 engine::TimerId TurnFlow::managerTimer(engine::Ms delay, std::function<void()> callback)
 {
-    return match_.data.matchVars.timerTransitionManager->addTimer(delay, std::move(callback));
+    const engine::TimerId id = match_.data.matchVars.timerTransitionManager->addTimer(delay, std::move(callback));
+    // Made while the match is paused (by a move played under the pause menu), it waits for
+    // the menu to close like every other manager timer.
+    if (match_.data.matchFlags.pauseMenuActive) match_.context.engine.scheduler().pause(id);
+    return id;
+}
+
+engine::TransitionId TurnFlow::managerTransition(const std::shared_ptr<engine::DisplayObject>& object,
+                                                 engine::TweenTarget target)
+{
+    const engine::TransitionId id =
+        match_.data.matchVars.timerTransitionManager->addTransition(object, std::move(target));
+    if (match_.data.matchFlags.pauseMenuActive) match_.context.engine.tweener().pause(id);
+    return id;
 }
 
 engine::TimerId TurnFlow::plainTimer(engine::Ms delay, std::function<void()> callback)
@@ -75,13 +88,12 @@ void TurnFlow::fadeBanner(const std::shared_ptr<engine::DisplayObject>& banner)
     engine::TweenTarget fadeIn;
     fadeIn.time = mv.roundNumberFadeInTime;
     fadeIn.alpha = 1;
-    mv.timerTransitionManager->addTransition(banner, fadeIn);
+    managerTransition(banner, fadeIn);
     managerTimer(mv.roundNumberWaitTime - mv.roundNumberFadeInTime, [this, banner] {
-        MatchVars& vars = match_.data.matchVars;
         engine::TweenTarget fadeOut;
-        fadeOut.time = vars.roundNumberFadeInTime;
+        fadeOut.time = match_.data.matchVars.roundNumberFadeInTime;
         fadeOut.alpha = 0;
-        vars.timerTransitionManager->addTransition(banner, fadeOut);
+        managerTransition(banner, fadeOut);
     });
 }
 

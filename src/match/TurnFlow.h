@@ -8,11 +8,9 @@
 #include <string>
 
 #include "engine/Scheduler.h"
+#include "engine/Transitions.h"
 #include "engine/Types.h"
 
-namespace engine {
-class DisplayObject;
-}
 
 namespace boxing {
 
@@ -38,8 +36,12 @@ public:
     // The banner image of round r ("round1.png" to "round9.png").
     static std::string roundImage(int round);
 
-    // A manager timer: paused by the pause menu and the results, cancelled on leaving.
+    // A manager timer: paused by the pause menu and the results, cancelled on leaving; one
+    // made while the pause menu is open starts paused.
     engine::TimerId managerTimer(engine::Ms delay, std::function<void()> callback);
+    // A manager transition of an object's opacity or position.
+    engine::TransitionId managerTransition(const std::shared_ptr<engine::DisplayObject>& object,
+                                           engine::TweenTarget target);
     // A plain one-shot timer of the match screen: nothing pauses it; it dies with the screen.
     engine::TimerId plainTimer(engine::Ms delay, std::function<void()> callback);
 
