@@ -24,7 +24,7 @@ struct ImageSpec {
 // edge and a label column 104 units in, on each side.
 inline constexpr int rowPitch = 42;
 inline constexpr int iconSize = 40;
-inline constexpr int labelWidth = 114;
+inline constexpr int labelWidth = 112;
 inline constexpr int labelHeight = 40;
 inline constexpr int rowButtonWidth = 170;
 inline constexpr int rowButtonHeight = 42;
@@ -106,9 +106,9 @@ inline constexpr std::array matchArt{
     ImageSpec{"round9.png", 280, 80},
     ImageSpec{"enemyturn.png", 280, 72},
     ImageSpec{"youwintext.png", 200, 34},
-    ImageSpec{"youlosetext.png", 200, 26},
+    ImageSpec{"youlosetext.png", 200, 24},
     ImageSpec{"youlosebypoints.png", 200, 26},
-    ImageSpec{"tryagaintext.png", 200, 18},
+    ImageSpec{"tryagaintext.png", 200, 16},
     ImageSpec{"okbutton.png", 72, 30},
     ImageSpec{"okbuttonpressed.png", 72, 30},
     ImageSpec{"localbelt.png", 280, 110},
@@ -174,9 +174,9 @@ inline std::string enemyNameName(int n) { return "enemyname" + std::to_string(n)
 // The tutorial's pages (each its own height, all centred at one point) and its page button,
 // which lies with its top-left corner at the content area's and covers all of it.
 inline constexpr std::array tutorialArt{
-    ImageSpec{"tut1.png", 300, 200},  ImageSpec{"tut2.png", 300, 200},  ImageSpec{"tut3.png", 300, 200},
-    ImageSpec{"tut4.png", 300, 200},  ImageSpec{"tut5.png", 300, 200},  ImageSpec{"tut6.png", 300, 200},
-    ImageSpec{"tut7.png", 300, 200},  ImageSpec{"tut8.png", 300, 200},  ImageSpec{"tut9.png", 300, 200},
+    ImageSpec{"tut1.png", 300, 170},  ImageSpec{"tut2.png", 300, 170},  ImageSpec{"tut3.png", 300, 170},
+    ImageSpec{"tut4.png", 300, 170},  ImageSpec{"tut5.png", 300, 170},  ImageSpec{"tut6.png", 300, 170},
+    ImageSpec{"tut7.png", 300, 170},  ImageSpec{"tut8.png", 300, 170},  ImageSpec{"tut9.png", 300, 170},
     ImageSpec{"tut10.png", 300, 110}, ImageSpec{"tut11.png", 300, 110}, ImageSpec{"bigbutton.png", 384, 640},
 };
 

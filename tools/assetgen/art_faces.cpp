@@ -9,9 +9,10 @@ namespace assetgen::art {
 namespace {
 
 using namespace style;
-using looks::Beard;
-using looks::FighterLook;
-using looks::Hair;
+using opponents::FacialHair;
+using opponents::Hair;
+using opponents::Look;
+using opponents::Profile;
 
 // Everything below is drawn in head units: the head is 1 tall, centred on the origin.
 
@@ -28,19 +29,15 @@ void fillOutlined(cairo_t* cr, const Color& face, double line) {
     cairo_stroke(cr);
 }
 
-void hairBehind(cairo_t* cr, const FighterLook& look, double f, double line) {
+void hairBehind(cairo_t* cr, const Look& look, double f, double line) {
     const Color hair = look.hairColor;
     cairo_new_path(cr);
     switch (look.hair) {
-        case Hair::afro:
+        case Hair::Afro:
             cairo_arc(cr, 0, -0.2, 0.5, 0, 2 * pi);
             fillOutlined(cr, hair, line);
             break;
-        case Hair::long_:
-            roundedRect(cr, -0.44, -0.45, 0.88, 1.0, 0.3);
-            fillOutlined(cr, hair, line);
-            break;
-        case Hair::ponytail:
+        case Hair::Ponytail:
             cairo_save(cr);
             cairo_translate(cr, -f * 0.36, -0.22);
             cairo_rotate(cr, -f * 0.5);
@@ -54,24 +51,24 @@ void hairBehind(cairo_t* cr, const FighterLook& look, double f, double line) {
 }
 
 // Hair over the top of the head, clipped to the cranium where it is short.
-void hairFront(cairo_t* cr, const FighterLook& look, double f, double line) {
+void hairFront(cairo_t* cr, const Look& look, double f, double line) {
     const Color hair = look.hairColor;
     cairo_save(cr);
     switch (look.hair) {
-        case Hair::bald:
+        case Hair::Bald:
             setColor(cr, Color{1, 1, 1, 0.35});
             ellipsePath(cr, -f * 0.1, -0.38, 0.12, 0.05);
             cairo_fill(cr);
             break;
-        case Hair::buzz:
-        case Hair::mohawk: {
+        case Hair::Buzz:
+        case Hair::Mohawk: {
             ellipsePath(cr, 0, -0.08, 0.35, 0.42);
             cairo_clip(cr);
-            setColor(cr, Color{hair.r, hair.g, hair.b, look.hair == Hair::buzz ? 0.85 : 0.3});
+            setColor(cr, Color{hair.r, hair.g, hair.b, look.hair == Hair::Buzz ? 0.85 : 0.3});
             cairo_rectangle(cr, -0.5, -0.6, 1.0, 0.38);
             cairo_fill(cr);
             cairo_reset_clip(cr);
-            if (look.hair == Hair::mohawk) {
+            if (look.hair == Hair::Mohawk) {
                 cairo_new_path(cr);
                 cairo_move_to(cr, -0.08, -0.2);
                 for (int i = 0; i < 5; ++i) {
@@ -86,7 +83,7 @@ void hairFront(cairo_t* cr, const FighterLook& look, double f, double line) {
             }
             break;
         }
-        case Hair::flatTop:
+        case Hair::Flattop:
             cairo_new_path(cr);
             cairo_move_to(cr, -0.35, -0.14);
             cairo_line_to(cr, -0.34, -0.56);
@@ -99,9 +96,9 @@ void hairFront(cairo_t* cr, const FighterLook& look, double f, double line) {
             cairo_close_path(cr);
             fillOutlined(cr, hair, line);
             break;
-        case Hair::slick:
-        case Hair::ponytail:
-        case Hair::long_: {
+        case Hair::Short:
+        case Hair::Spiky:
+        case Hair::Ponytail: {
             cairo_new_path(cr);
             cairo_move_to(cr, -0.36, -0.12);
             cairo_curve_to(cr, -0.40, -0.58, 0.40, -0.58, 0.36, -0.12);
@@ -114,14 +111,26 @@ void hairFront(cairo_t* cr, const FighterLook& look, double f, double line) {
             cairo_move_to(cr, -0.15, -0.44);
             cairo_curve_to(cr, 0.0, -0.49, 0.12, -0.47, 0.22, -0.40);
             cairo_stroke(cr);
+            if (look.hair == Hair::Spiky) {
+                for (int i = 0; i < 5; ++i) {
+                    const double a = pi * (1.15 + 0.7 * i / 4.0);
+                    const double bx = std::cos(a) * 0.3;
+                    const double by = -0.1 + std::sin(a) * 0.36;
+                    cairo_new_path(cr);
+                    cairo_move_to(cr, bx - 0.07, by + 0.03);
+                    cairo_line_to(cr, std::cos(a) * 0.5, -0.1 + std::sin(a) * 0.56);
+                    cairo_line_to(cr, bx + 0.07, by + 0.03);
+                    cairo_close_path(cr);
+                    fillOutlined(cr, hair, line * 0.8);
+                }
+            }
             break;
         }
-        case Hair::curls:
-        case Hair::afro: {
-            const int n = look.hair == Hair::afro ? 9 : 8;
+        case Hair::Afro: {
+            const int n = 9;
             for (int i = 0; i < n; ++i) {
                 const double a = pi * (1.05 + 0.9 * i / (n - 1));
-                const double r = look.hair == Hair::afro ? 0.36 : 0.33;
+                const double r = 0.36;
                 cairo_new_path(cr);
                 cairo_arc(cr, std::cos(a) * r, -0.12 + std::sin(a) * r * 1.1, 0.1, 0, 2 * pi);
                 fillOutlined(cr, hair, line * 0.8);
@@ -132,7 +141,7 @@ void hairFront(cairo_t* cr, const FighterLook& look, double f, double line) {
     cairo_restore(cr);
 }
 
-void eyesAndBrows(cairo_t* cr, const FighterLook& look, double f, double line) {
+void eyesAndBrows(cairo_t* cr, const Look& look, const Profile& profile, double f, double line) {
     const double shift = f * 0.045;
     for (int side = -1; side <= 1; side += 2) {
         const double ex = side * 0.13 + shift;
@@ -143,23 +152,23 @@ void eyesAndBrows(cairo_t* cr, const FighterLook& look, double f, double line) {
         setColor(cr, ink);
         cairo_fill(cr);
         // Brows: the angrier, the lower their inner ends.
-        const double inner = -0.085 + look.brow * 0.035;
-        const double outer = -0.13 - look.brow * 0.01;
+        const double inner = -0.085 + profile.brow * 0.035;
+        const double outer = -0.13 - profile.brow * 0.01;
         cairo_new_path(cr);
         cairo_move_to(cr, side * 0.045 + shift, inner);
         cairo_line_to(cr, side * 0.215 + shift, outer);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_width(cr, 0.05);
-        setColor(cr, look.hair == Hair::bald ? darker(look.hairColor, 0.1) : darker(look.hairColor, 0.25));
+        setColor(cr, look.hair == Hair::Bald ? darker(look.hairColor, 0.1) : darker(look.hairColor, 0.25));
         cairo_stroke(cr);
     }
 }
 
-void nose(cairo_t* cr, const FighterLook& look, double f, double line) {
+void nose(cairo_t* cr, const Profile& profile, double f, double line) {
     const double x = f * 0.07;
     cairo_new_path(cr);
     cairo_move_to(cr, x - f * 0.01, 0.0);
-    if (look.brokenNose) {
+    if (profile.brokenNose) {
         cairo_line_to(cr, x + f * 0.04, 0.05);
         cairo_line_to(cr, x + f * 0.02, 0.08);
     }
@@ -172,13 +181,13 @@ void nose(cairo_t* cr, const FighterLook& look, double f, double line) {
     cairo_stroke(cr);
 }
 
-void mouth(cairo_t* cr, const FighterLook& look, double f, double line) {
+void mouth(cairo_t* cr, const Profile& profile, double f, double line) {
     const double x = f * 0.035;
-    if (look.brow >= 0.3) {
+    if (profile.brow >= 0.3) {
         // Gritted teeth on a coloured mouthguard.
         roundedRect(cr, x - 0.1, 0.24, 0.2, 0.07, 0.03);
-        fillOutlined(cr, look.mouthguard, line * 0.8);
-        setColor(cr, darker(look.mouthguard, 0.3));
+        fillOutlined(cr, profile.mouthguard, line * 0.8);
+        setColor(cr, darker(profile.mouthguard, 0.3));
         cairo_set_line_width(cr, line * 0.5);
         for (int i = -1; i <= 1; ++i) {
             cairo_move_to(cr, x + i * 0.05, 0.245);
@@ -196,17 +205,18 @@ void mouth(cairo_t* cr, const FighterLook& look, double f, double line) {
     }
 }
 
-void beard(cairo_t* cr, const FighterLook& look, double f, double line, const Color& skin) {
+void beard(cairo_t* cr, const Look& look, const Profile& profile, double f, double line) {
+    const Color skin = look.skin;
     const Color hair = look.hairColor;
     const double x = f * 0.035;
-    switch (look.beard) {
-        case Beard::none:
+    switch (look.facial) {
+        case FacialHair::None:
             break;
-        case Beard::stubble: {
+        case FacialHair::Stubble: {
             cairo_save(cr);
             headShapes(cr);
             cairo_clip(cr);
-            Dice dice(static_cast<std::uint32_t>(look.name.size() * 31 + 7));
+            Dice dice(static_cast<std::uint32_t>(profile.name.size() * 31 + 7));
             setColor(cr, Color{darker(skin, 0.45).r, darker(skin, 0.45).g, darker(skin, 0.45).b, 0.55});
             for (int i = 0; i < 140; ++i) {
                 const double px = dice.uniform(-0.3, 0.3);
@@ -221,7 +231,7 @@ void beard(cairo_t* cr, const FighterLook& look, double f, double line, const Co
             cairo_restore(cr);
             break;
         }
-        case Beard::moustache:
+        case FacialHair::Moustache:
             cairo_new_path(cr);
             cairo_move_to(cr, x - 0.13, 0.25);
             cairo_curve_to(cr, x - 0.1, 0.17, x + 0.1, 0.17, x + 0.13, 0.25);
@@ -229,11 +239,11 @@ void beard(cairo_t* cr, const FighterLook& look, double f, double line, const Co
             cairo_close_path(cr);
             fillOutlined(cr, hair, line * 0.7);
             break;
-        case Beard::goatee:
+        case FacialHair::Goatee:
             ellipsePath(cr, x, 0.42, 0.1, 0.08);
             fillOutlined(cr, hair, line * 0.7);
             break;
-        case Beard::full:
+        case FacialHair::Beard:
             cairo_save(cr);
             headShapes(cr);
             cairo_clip(cr);
@@ -275,12 +285,12 @@ void scar(cairo_t* cr, double f, double line) {
     cairo_stroke(cr);
 }
 
-void headband(cairo_t* cr, const FighterLook& look, double f, double line) {
+void headband(cairo_t* cr, const Look& look, double f, double line) {
     cairo_save(cr);
     headShapes(cr);
     cairo_clip(cr);
     cairo_rectangle(cr, -0.5, -0.3, 1.0, 0.09);
-    fillOutlined(cr, look.colors, line * 0.8);
+    fillOutlined(cr, look.trim, line * 0.8);
     cairo_restore(cr);
     // Its knotted tails fly out behind.
     for (int i = 0; i < 2; ++i) {
@@ -290,12 +300,12 @@ void headband(cairo_t* cr, const FighterLook& look, double f, double line) {
         cairo_line_to(cr, bx - f * 0.2, -0.30 + i * 0.09);
         cairo_line_to(cr, bx - f * 0.18, -0.24 + i * 0.09);
         cairo_close_path(cr);
-        fillOutlined(cr, look.colors, line * 0.6);
+        fillOutlined(cr, look.trim, line * 0.6);
     }
 }
 
-void bust(cairo_t* cr, const FighterLook& look) {
-    const Color skin = looks::skinTones[look.skin];
+void bust(cairo_t* cr, const Look& look) {
+    const Color skin = look.skin;
     const double line = 0.035;
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 
@@ -318,7 +328,7 @@ void bust(cairo_t* cr, const FighterLook& look) {
         cairo_line_to(cr, side * 0.02, 1.5);
         cairo_line_to(cr, side * 1.05, 1.5);
         cairo_close_path(cr);
-        fillOutlined(cr, look.colors, line);
+        fillOutlined(cr, look.trunks, line);
         setColor(cr, Color{1, 1, 1, 0.3});
         cairo_set_line_width(cr, line * 1.5);
         cairo_move_to(cr, side * 0.33, 0.8);
@@ -329,10 +339,10 @@ void bust(cairo_t* cr, const FighterLook& look) {
 
 }  // namespace
 
-void fighterBust(cairo_t* cr, const looks::FighterLook& look, double cx, double cy, double headHeight,
-                 double facing, bool shoulders) {
+void fighterBust(cairo_t* cr, const opponents::Look& look, const opponents::Profile& profile, double cx,
+                 double cy, double headHeight, double facing, bool shoulders) {
     const double f = facing >= 0 ? 1.0 : -1.0;
-    const Color skin = looks::skinTones[look.skin];
+    const Color skin = look.skin;
     const double line = 0.035;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -364,17 +374,17 @@ void fighterBust(cairo_t* cr, const looks::FighterLook& look, double cx, double 
     cairo_fill(cr);
     cairo_restore(cr);
 
-    beard(cr, look, f, line, skin);
+    beard(cr, look, profile, f, line);
     hairFront(cr, look, f, line);
     if (look.headband) {
         headband(cr, look, f, line);
     }
-    eyesAndBrows(cr, look, f, line);
-    nose(cr, look, f, line);
-    if (look.beard != Beard::full) {
-        mouth(cr, look, f, line);
+    eyesAndBrows(cr, look, profile, f, line);
+    nose(cr, profile, f, line);
+    if (look.facial != FacialHair::Beard) {
+        mouth(cr, profile, f, line);
     }
-    if (look.scar) {
+    if (profile.scar) {
         scar(cr, f, line);
     }
     cairo_restore(cr);

@@ -12,6 +12,7 @@
 #include "ArtCatalog.h"
 #include "Generators.h"
 #include "OpponentLooks.h"
+#include "OpponentProfiles.h"
 #include "art_common.h"
 #include "art_faces.h"
 
@@ -232,7 +233,8 @@ void backButton(cairo_t* cr, bool pressed) {
 
 constexpr double headRadius = 26;  // the released head; the pressed one fills the image
 
-void roundHead(cairo_t* cr, const looks::FighterLook& look, double radius, bool pressed) {
+void roundHead(cairo_t* cr, const opponents::Look& look, const opponents::Profile& profile, double radius,
+               bool pressed) {
     const double c = headSize / 2.0;
     cairo_save(cr);
     cairo_new_path(cr);
@@ -242,15 +244,15 @@ void roundHead(cairo_t* cr, const looks::FighterLook& look, double radius, bool 
     cairo_new_path(cr);
     cairo_arc(cr, c, c, radius, 0, 2 * pi);
     cairo_pattern_t* back = cairo_pattern_create_linear(0, c - radius, 0, c + radius);
-    const Color top = lighter(look.colors, 0.55);
-    const Color bottom = lighter(look.colors, 0.15);
+    const Color top = lighter(look.trunks, 0.55);
+    const Color bottom = lighter(look.trunks, 0.15);
     cairo_pattern_add_color_stop_rgb(back, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(back, 1, bottom.r, bottom.g, bottom.b);
     cairo_set_source(cr, back);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(back);
     cairo_clip(cr);
-    fighterBust(cr, look, c, c + radius * 0.02, radius * 1.28, 1, true);
+    fighterBust(cr, look, profile, c, c + radius * 0.02, radius * 1.28, 1, true);
     cairo_reset_clip(cr);
     cairo_new_path(cr);
     cairo_arc(cr, c, c, radius - 1, 0, 2 * pi);
@@ -320,7 +322,7 @@ void posterTop(cairo_t* cr) {
 }
 
 // A portrait in a frame; the top of the image stays clear for the record lines above it.
-void portrait(cairo_t* cr, const looks::FighterLook& look, double facing) {
+void portrait(cairo_t* cr, const opponents::Look& look, const opponents::Profile& profile, double facing) {
     const double w = catalog::posterFaceWidth - 8;
     const double x = 4;
     const double top = catalog::posterFaceHeight - catalog::posterFaceFrameHeight;
@@ -330,19 +332,19 @@ void portrait(cairo_t* cr, const looks::FighterLook& look, double facing) {
     cairo_save(cr);
     roundedRect(cr, x + 3, top + 3, w - 6, h - 9, 9);
     cairo_pattern_t* back = cairo_pattern_create_radial(cx, top + h * 0.4, 5, cx, top + h * 0.4, w * 0.75);
-    const Color glow = lighter(look.colors, 0.45);
-    const Color edge = darker(look.colors, 0.35);
+    const Color glow = lighter(look.trunks, 0.45);
+    const Color edge = darker(look.trunks, 0.35);
     cairo_pattern_add_color_stop_rgb(back, 0, glow.r, glow.g, glow.b);
     cairo_pattern_add_color_stop_rgb(back, 1, edge.r, edge.g, edge.b);
     cairo_set_source(cr, back);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(back);
     cairo_clip(cr);
-    fighterBust(cr, look, cx - facing * 4, top + h * 0.44, h * 0.5, facing, true);
+    fighterBust(cr, look, profile, cx - facing * 4, top + h * 0.44, h * 0.5, facing, true);
     // Gloves up in front of the chest.
     const double gloveY = top + h - 14;
-    glove(cr, cx - 32, gloveY, 38, -pi / 2 + facing * 0.25, look.colors);
-    glove(cr, cx + 32, gloveY, 38, -pi / 2 + facing * 0.25, look.colors);
+    glove(cr, cx - 32, gloveY, 38, -pi / 2 + facing * 0.25, look.gloves);
+    glove(cr, cx + 32, gloveY, 38, -pi / 2 + facing * 0.25, look.gloves);
     cairo_restore(cr);
     cairo_save(cr);
     roundedRect(cr, x + 3, top + 3, w - 6, h - 9, 9);
@@ -352,7 +354,7 @@ void portrait(cairo_t* cr, const looks::FighterLook& look, double facing) {
     cairo_restore(cr);
 }
 
-void nameplate(cairo_t* cr, const looks::FighterLook& look, bool isPlayer) {
+void nameplate(cairo_t* cr, const opponents::Profile& look, bool isPlayer) {
     const double w = catalog::nameplateWidth;
     const double h = catalog::nameplateHeight;
     raisedPanel(cr, 1, 1, w - 2, h - 2, cream, 8, 2);
@@ -381,19 +383,21 @@ void writeMenuArt(AssetWriter& out) {
     draw(out, "ko.png", koMark);
 
     draw(out, "postertop.png", posterTop);
-    draw(out, "playerhead.png", [](cairo_t* cr) { portrait(cr, looks::player, 1); });
-    draw(out, "playertext.png", [](cairo_t* cr) { nameplate(cr, looks::player, true); });
+    draw(out, "playerhead.png",
+         [](cairo_t* cr) { portrait(cr, opponents::playerLook, opponents::playerProfile, 1); });
+    draw(out, "playertext.png", [](cairo_t* cr) { nameplate(cr, opponents::playerProfile, true); });
 
     for (int n = 1; n <= catalog::opponentCount; ++n) {
-        const looks::FighterLook& look = looks::opponent(n);
+        const opponents::Look& look = opponents::lookOf(n);
+        const opponents::Profile& profile = opponents::profileOf(n);
         out.png(catalog::miniHeadName(n), headSize, headSize,
-                [&look](cairo_t* cr) { roundHead(cr, look, headRadius, false); });
+                [&](cairo_t* cr) { roundHead(cr, look, profile, headRadius, false); });
         out.png(catalog::miniHeadPressedName(n), headSize, headSize,
-                [&look](cairo_t* cr) { roundHead(cr, look, headSize / 2.0 - 0.5, true); });
+                [&](cairo_t* cr) { roundHead(cr, look, profile, headSize / 2.0 - 0.5, true); });
         out.png(catalog::posterFaceName(n), catalog::posterFaceWidth, catalog::posterFaceHeight,
-                [&look](cairo_t* cr) { portrait(cr, look, -1); });
+                [&](cairo_t* cr) { portrait(cr, look, profile, -1); });
         out.png(catalog::enemyNameName(n), catalog::nameplateWidth, catalog::nameplateHeight,
-                [&look](cairo_t* cr) { nameplate(cr, look, false); });
+                [&](cairo_t* cr) { nameplate(cr, profile, false); });
     }
     requireWritten(out, catalog::menuArt);
 }

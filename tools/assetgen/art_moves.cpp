@@ -8,6 +8,7 @@
 #include "ArtCatalog.h"
 #include "Generators.h"
 #include "art_common.h"
+#include "art_moves.h"
 
 #include "match/roster/BoutRoster.h"
 #include "match/roster/FighterRecords.h"
@@ -435,6 +436,16 @@ bool looksLikeLabel(const std::string& name) {
 }
 
 }  // namespace
+
+void paintPlayerMoveLabel(cairo_t* cr, std::string_view image) {
+    for (const PlayerLabel& label : playerLabels) {
+        if (label.image == image) {
+            labelPainter(bandOf(label.list), bandTextOf(label.list), label.name, label.effect, label.limitText)(cr);
+            return;
+        }
+    }
+    throw std::invalid_argument("not a player move label: " + std::string(image));
+}
 
 void writeMoveArt(AssetWriter& out) {
     checkLabels();

@@ -1,0 +1,41 @@
+#pragma once
+// Reading the built asset folder: image sizes from the files' headers, the "@2x" twin of a
+// name, and every single image the art generators promise (their catalog plus the names
+// that the bout definitions carry).
+
+#include "../../tools/assetgen/ArtCatalog.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace arttest {
+
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
+// The pixel size written in a PNG's or a JPEG's header; nothing when the file is missing or
+// is neither.
+std::optional<PixelSize> readImageSize(const std::string& path);
+
+// "sprites/papertop.jpg" -> "sprites/papertop@2x.jpg"
+std::string retinaName(const std::string& name);
+
+std::string assetPath(const std::string& name);
+
+// The size of a built image; fails the test (and gives 0 x 0) when it is missing.
+PixelSize builtSize(const std::string& name);
+
+struct Promise {
+    std::string name;
+    PixelSize size;
+};
+
+// Every single image the art generators draw, with its base size: the four catalogs, the
+// per-opponent heads, faces and names, and the opponents' slot icons that the bouts name.
+std::vector<Promise> promisedImages();
+
+}  // namespace arttest
