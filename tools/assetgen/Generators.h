@@ -11,7 +11,8 @@ void writeEffectSheets(AssetWriter& out);               // damage and plus stars
 void writeInterfaceSheet(AssetWriter& out);             // "sprites/uispritesheet.png"
 
 // Synthesised sounds and the music loop.
-void writeSounds(AssetWriter& out);
+void writeSounds(AssetWriter& out);  // the match's sound effects
+void writeMusic(AssetWriter& out);   // "boxingmusic.mp3"
 
 // Single images.
 void writeMoveArt(AssetWriter& out);

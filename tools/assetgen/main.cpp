@@ -1,7 +1,9 @@
-// assetgen <output dir>: draws every image and synthesises every sound the game loads, then
-// writes "manifest.txt" listing each file with its pixel size.
+// assetgen <output dir> [contact sheet]: draws every image and synthesises every sound the game
+// loads, writes "manifest.txt" listing each file with its pixel size and, when asked, a contact
+// sheet of all the pictures.
 
 #include "AssetWriter.h"
+#include "ContactSheet.h"
 #include "Generators.h"
 #include "ImageSize.h"
 #include "Style.h"
@@ -38,6 +40,7 @@ std::vector<Job> allJobs() {
     }
     jobs.push_back({"interface sheet", assetgen::writeInterfaceSheet});
     jobs.push_back({"effect sheets", assetgen::writeEffectSheets});
+    jobs.push_back({"music", assetgen::writeMusic});
     jobs.push_back({"sounds", assetgen::writeSounds});
     jobs.push_back({"move art", assetgen::writeMoveArt});
     jobs.push_back({"match art", assetgen::writeMatchArt});
@@ -69,8 +72,8 @@ void warmUpFonts() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: assetgen <output dir>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: assetgen <output dir> [contact sheet.png]\n");
         return 2;
     }
     const fs::path dir = argv[1];
@@ -129,7 +132,19 @@ int main(int argc, char** argv) {
             manifest << name << " sound\n";
         }
     }
+    if (!manifest.flush()) {
+        std::fprintf(stderr, "assetgen: cannot write the manifest\n");
+        return 1;
+    }
+    if (argc == 3) {
+        try {
+            assetgen::writeContactSheet(dir.string(), names, argv[2]);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "assetgen: %s\n", e.what());
+            return 1;
+        }
+    }
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     std::printf("assetgen: %zu files in %lld ms\n", names.size(), static_cast<long long>(elapsed.count()));
-    return manifest ? 0 : 1;
+    return 0;
 }
