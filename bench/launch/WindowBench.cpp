@@ -1,0 +1,241 @@
+// The game in a real window (run under a virtual X display, with SDL_AUDIODRIVER=dummy):
+// launch to the first presented frame of the main menu against a bare SDL window that
+// presents one frame, in this process and as whole programs; and one frame of the match
+// with every effect on screen, drawn and presented.
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/sdl/SdlApp.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "game/App.h"
+#include "launch/BareWindow.h"
+#include "support/EffectsOnScreen.h"
+#include "support/GameRig.h"
+#include "support/Percentiles.h"
+#include "support/ScratchFolder.h"
+
+extern char** environ;
+
+namespace boxing::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::string assets()
+{
+    if (const char* override = std::getenv("BOXING_ASSETS")) return override;
+    return BOXING_ASSET_DIR;
+}
+
+// The game's window: 320 x 480 points at scale 2, as the game opens it by default.
+engine::sdl::SdlOptions windowOptions(const std::filesystem::path& documents)
+{
+    engine::sdl::SdlOptions options;
+    options.sizeGiven = true;
+    options.assetDir = assets();
+    options.documentsDir = documents;
+    return options;
+}
+
+void reportSpread(benchmark::State& state, const std::vector<double>& millis)
+{
+    state.counters["median_ms"] = medianOf(millis);
+    state.counters["worst_ms"] = worstOf(millis);
+}
+
+// No sound device is needed to measure: the mixer opens SDL's dummy audio unless told otherwise.
+void useDummyAudioUnlessSet() { ::setenv("SDL_AUDIODRIVER", "dummy", 0); }
+
+// How long each stretch of a launch took, in seconds.
+struct LaunchPhases {
+    double window = 0;      // SDL, the window, the renderer, fonts and the mixer
+    double startUp = 0;     // the engine and the app's start-up: saved files, music, main menu
+    double firstFrame = 0;  // the first frame: the main menu's images loaded, drawn, presented
+    double total() const { return window + startUp + firstFrame; }
+};
+
+// The app as main() runs it, up to the end of its first frame. Tearing down is not timed.
+// False when the main menu did not come up.
+bool launchToFirstFrame(const engine::sdl::SdlOptions& options, LaunchPhases& phases)
+{
+    auto start = Clock::now();
+    engine::sdl::SdlPlatform platform(options);
+    phases.window = secondsSince(start);
+    start = Clock::now();
+    engine::Engine engine(platform);
+    App app(engine);
+    app.startUp();
+    engine.settle();
+    platform.refreshWindowSize();
+    engine.refreshViewport();
+    phases.startUp = secondsSince(start);
+    start = Clock::now();
+    engine::sdl::FrameLoop loop(engine, platform);
+    loop.step();
+    phases.firstFrame = secondsSince(start);
+    return engine.scenes().currentName() == "gui";
+}
+
+// A returning player: the first launch, not timed, creates the saved files.
+void LaunchToFirstMenuFrame(benchmark::State& state)
+{
+    useDummyAudioUnlessSet();
+    ScratchFolder documents("launch");
+    const auto options = windowOptions(documents.path());
+    LaunchPhases phases;
+    if (!launchToFirstFrame(options, phases)) {
+        state.SkipWithError("the main menu did not come up");
+        return;
+    }
+    std::vector<double> millis;
+    std::vector<double> window;
+    std::vector<double> startUp;
+    std::vector<double> firstFrame;
+    for (auto _ : state) {
+        if (!launchToFirstFrame(options, phases)) {
+            state.SkipWithError("the main menu did not come up");
+            return;
+        }
+        state.SetIterationTime(phases.total());
+        millis.push_back(phases.total() * 1e3);
+        window.push_back(phases.window * 1e3);
+        startUp.push_back(phases.startUp * 1e3);
+        firstFrame.push_back(phases.firstFrame * 1e3);
+    }
+    reportSpread(state, millis);
+    state.counters["window_ms"] = medianOf(window);
+    state.counters["startup_ms"] = medianOf(startUp);
+    state.counters["first_frame_ms"] = medianOf(firstFrame);
+}
+BENCHMARK(LaunchToFirstMenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The floor: SDL video, the same window and renderer, one cleared frame presented.
+void BareWindowFirstFrame(benchmark::State& state)
+{
+    std::vector<double> millis;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        BareWindow window(640, 960);
+        if (!window.ok()) {
+            state.SkipWithError(SDL_GetError());
+            return;
+        }
+        window.presentOneFrame();
+        const double took = secondsSince(start);
+        state.SetIterationTime(took);
+        millis.push_back(took * 1e3);
+    }
+    reportSpread(state, millis);
+}
+BENCHMARK(BareWindowFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Runs a program to its end; its own output goes where this process's standard output goes.
+bool runToEnd(const std::vector<std::string>& args)
+{
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (::posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void timeProgram(benchmark::State& state, const std::vector<std::string>& args)
+{
+    useDummyAudioUnlessSet();
+    std::vector<double> millis;
+    if (!runToEnd(args)) {  // warm-up: the first run also creates the saved files
+        state.SkipWithError(("could not run " + args.front()).c_str());
+        return;
+    }
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        if (!runToEnd(args)) {
+            state.SkipWithError(("could not run " + args.front()).c_str());
+            return;
+        }
+        const double took = secondsSince(start);
+        state.SetIterationTime(took);
+        millis.push_back(took * 1e3);
+    }
+    reportSpread(state, millis);
+}
+
+// The game binary from exec to its exit after the first frame (--frames 1): process start,
+// dynamic linking, launch, one frame, and its shutdown.
+void ProcessGameOneFrame(benchmark::State& state)
+{
+    ScratchFolder documents("process");
+    timeProgram(state, {BOXING_GAME_BINARY, "--width", "320", "--height", "480", "--scale", "2", "--frames", "1",
+                        "--assets", assets(), "--documents", documents.path().string()});
+}
+BENCHMARK(ProcessGameOneFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The bare SDL program the same way.
+void ProcessBareWindowOneFrame(benchmark::State& state)
+{
+    timeProgram(state, {BOXING_BARE_WINDOW_BINARY});
+}
+BENCHMARK(ProcessBareWindowOneFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One frame of the busiest match screen in the window: the clock, drawing every object
+// and presenting. Drawn by whatever renderer SDL finds here (a virtual display draws in
+// software), so it speaks for this machine, not for a phone's GPU. Argument 1: with vsync,
+// as the game runs (a frame then lasts until the display takes it); 0: without, so the
+// time is the drawing itself.
+void WindowMatchFrameEveryEffect(benchmark::State& state)
+{
+    useDummyAudioUnlessSet();
+    const bool vsync = state.range(0) != 0;
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, vsync ? "1" : "0");
+    ScratchFolder documents("frame");
+    {
+        engine::sdl::SdlPlatform platform(windowOptions(documents.path()));
+        engine::Engine engine(platform, std::make_unique<engine::SeededRandom>(1));
+        GameRig rig(engine);
+        if (!showEveryEffect(rig, 41)) {
+            state.SkipWithError("the match did not come up");
+        } else {
+            long frame = 0;
+            for (auto _ : state) {
+                engine.advance(frame % 3 == 0 ? 16 : 17);
+                engine.render();
+                platform.present();
+                ++frame;
+                if (frame % 60 == 0) {
+                    state.PauseTiming();
+                    refreshTransientEffects(rig);
+                    state.ResumeTiming();
+                }
+            }
+            SDL_RendererInfo info{};
+            if (SDL_GetRendererInfo(SDL_GetRenderer(platform.window()), &info) == 0) {
+                state.SetLabel(std::string(info.name) + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
+            }
+        }
+    }
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, nullptr);
+}
+BENCHMARK(WindowMatchFrameEveryEffect)->ArgName("vsync")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace boxing::bench

@@ -1,0 +1,136 @@
+// One run of the game that plays a bout of each championship (1, 21 and 41), going
+// through the menus as a player does (bout selection, poster, match, result, main menu,
+// statistics), drawing a frame every 100 ms of game time; then reports the peak resident
+// memory of the process. Built twice: on the headless backend, and (with
+// BOXING_BENCH_WINDOW) in a real window, where every image is decoded into a texture.
+//
+//   bench_peak_memory [bout ...]
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "support/GameRig.h"
+#include "support/ScratchFolder.h"
+
+#ifdef BOXING_BENCH_WINDOW
+#include "engine/sdl/SdlPlatform.h"
+#else
+#include "engine/headless/HeadlessPlatform.h"
+#endif
+
+namespace boxing::bench {
+namespace {
+
+constexpr engine::Ms frameStep = 100;
+
+long peakKiB()
+{
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;  // KiB on Linux
+}
+
+std::filesystem::path assets()
+{
+    if (const char* override = std::getenv("BOXING_ASSETS")) return override;
+    return BOXING_ASSET_DIR;
+}
+
+void report(const char* what, FILE* out)
+{
+    std::fprintf(out, "%-34s peak RSS %8ld KiB\n", what, peakKiB());
+    std::fflush(out);
+}
+
+// Time passes frame by frame on the current screen.
+void wait(GameRig& rig, engine::Ms time, const std::function<void()>& frame)
+{
+    for (engine::Ms waited = 0; waited < time; waited += frameStep) {
+        rig.engine().advance(frameStep);
+        frame();
+    }
+}
+
+int playRun(GameRig& rig, const std::vector<int>& bouts, const std::function<void()>& frame, FILE* out)
+{
+    frame();
+    report("launched, main menu", out);
+    int failures = 0;
+    for (int bout : bouts) {
+        GameState& s = rig.state();
+        s.champSelection = championshipOf(bout);
+        s.levelSelect = bout;
+        rig.visit("levelselect");
+        wait(rig, 500, frame);
+        rig.visit("poster");
+        wait(rig, 3000, frame);  // the poster hands over to the match by itself
+        if (rig.scene() != "game") rig.enterBout(bout);
+        if (rig.shown("newMoveOK")) rig.tap("newMoveOK");
+        const GameRig::BoutRun run = rig.playToResult(frameStep, 3600000, frame);
+        const bool ended = run.outcome == GameRig::Outcome::Won || run.outcome == GameRig::Outcome::Lost;
+        failures += ended ? 0 : 1;
+        wait(rig, 1000, frame);
+        rig.confirmResult();
+        wait(rig, 500, frame);
+        const std::string line = "bout " + std::to_string(bout) + " " + outcomeName(run.outcome) + " in " +
+                                 std::to_string(run.rounds) + " rounds, " + std::to_string(run.moves) + " moves";
+        report(line.c_str(), out);
+    }
+    rig.visit("stats");
+    wait(rig, 500, frame);
+    rig.visit("gui");
+    wait(rig, 500, frame);
+    report("statistics seen, back on the menu", out);
+    return failures;
+}
+
+}  // namespace
+}  // namespace boxing::bench
+
+int main(int argc, char** argv)
+{
+    using namespace boxing::bench;
+    std::vector<int> bouts;
+    for (int i = 1; i < argc; ++i) bouts.push_back(std::atoi(argv[i]));
+    if (bouts.empty()) bouts = {1, 21, 41};
+
+    // The game's own log goes to standard output; the report goes to standard error.
+    FILE* out = stderr;
+    ScratchFolder documents("memory");
+#ifdef BOXING_BENCH_WINDOW
+    engine::sdl::SdlOptions options;
+    options.sizeGiven = true;  // 640 x 960: the "@2x" images, as on a phone
+    options.assetDir = assets();
+    options.documentsDir = documents.path();
+    engine::sdl::SdlPlatform platform(options);
+    const char* backend = "window";
+#else
+    engine::headless::HeadlessOptions options;
+    options.assetDir = assets();
+    options.documentsDir = documents.path();
+    engine::headless::HeadlessPlatform platform(options);
+    const char* backend = "headless";
+#endif
+    engine::Engine engine(platform, std::make_unique<engine::SeededRandom>(1));
+    GameRig rig(engine);
+#ifdef BOXING_BENCH_WINDOW
+    auto frame = [&] {
+        engine.render();
+        platform.present();
+    };
+#else
+    auto frame = [&] { engine.render(); };
+#endif
+    std::fprintf(out, "peak memory, %s backend\n", backend);
+    const int failures = playRun(rig, bouts, frame, out);
+    std::fprintf(out, "PEAK_RSS_KIB %ld\n", peakKiB());
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,112 @@
+// The statistics saves the match makes as it goes, through the real atomic write
+// (temporary file, flush to the disk, rename, folder flush): the four damage tables after a
+// hit, the tables of a result, the moves table after a move; and, for scale, one table
+// written plainly with no flush or rename.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Storage.h"
+#include "game/GameState.h"
+#include "progress/ProgressStore.h"
+#include "progress/SavedFormats.h"
+#include "progress/Statistics.h"
+#include "support/Percentiles.h"
+#include "support/ScratchFolder.h"
+
+namespace boxing::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A launched store over a folder of its own, with every file created, in bout 7.
+struct StoreRig {
+    ScratchFolder folder{"saves"};
+    engine::Logger log;
+    engine::Storage storage{folder.path(), log};
+    GameState state;
+    ProgressStore store{state, storage, log};
+    Statistics stats{state, store, log};
+    std::vector<std::string> written;
+
+    StoreRig()
+    {
+        store.loadStartupFiles();
+        store.loadLevelTable();
+        state.levelSelect = 7;
+        state.roundCounter = 4;
+        storage.setWriteObserver([this](const std::string& file) { written.push_back(file); });
+    }
+};
+
+// Times each operation alone and reports the median and worst besides the mean.
+template <class Operation>
+void timeEach(benchmark::State& state, StoreRig& rig, Operation operation)
+{
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        operation();
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(took);
+        times.push_back(took * 1e3);
+    }
+    state.counters["median_ms"] = medianOf(times);
+    state.counters["worst_ms"] = worstOf(times);
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["files_per_op"] = iterations > 0 ? static_cast<double>(rig.written.size()) / iterations : 0;
+    state.SetLabel(fileSystemOf(rig.folder.path()));
+}
+
+// One hit: the damage counters grow, and globalDamageStatsCalculator writes four files.
+void SaveOneHit(benchmark::State& state)
+{
+    StoreRig rig;
+    timeEach(state, rig, [&rig] {
+        rig.state.globalMatchHealthDamgeDealt += 3;
+        rig.state.globalMatchStaminaDamgeReceived += 1;
+        rig.stats.globalDamageStatsCalculator();
+    });
+}
+BENCHMARK(SaveOneHit)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One result: globalWonMatchStats (the win table and the rounds table) and the completion
+// table, as a knockout win saves them.
+void SaveOneResult(benchmark::State& state)
+{
+    StoreRig rig;
+    timeEach(state, rig, [&rig] {
+        rig.state.globalLevelsCompleted[rig.state.levelSelect] = 1;
+        rig.store.saveLevelTable();
+        rig.stats.globalWonMatchStats();
+    });
+}
+BENCHMARK(SaveOneResult)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One move of the player: the moves table.
+void SaveOneMove(benchmark::State& state)
+{
+    StoreRig rig;
+    timeEach(state, rig, [&rig] { rig.stats.globalTotalMoveCalculator(); });
+}
+BENCHMARK(SaveOneMove)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// For scale: one table of sixty numbers written in place, with no flush and no rename.
+void PlainWriteOneTable(benchmark::State& state)
+{
+    StoreRig rig;
+    const std::string text = encodeTable(rig.state.globalMatchWins).dump();
+    const auto path = rig.folder.path() / "plain.json";
+    timeEach(state, rig, [&] {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << text;
+    });
+}
+BENCHMARK(PlainWriteOneTable)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace boxing::bench
