@@ -15,7 +15,13 @@ namespace boxing::testing {
 
 class MenuHarness : public ::testing::Test {
 protected:
-    MenuHarness() : driver_(options()), app_(driver_.engine()) { app_.startUp(); driver_.engine().settle(); }
+    // Rolls come from the high end of each range, so the player's blows land hard.
+    MenuHarness()
+        : driver_(options(), std::make_unique<engine::ScriptedRandom>(engine::ScriptedRandom::WhenEmpty::High)),
+          app_(driver_.engine()) {
+        app_.startUp();
+        driver_.engine().settle();
+    }
 
     static engine::headless::HeadlessOptions options() {
         engine::headless::HeadlessOptions o;
