@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -72,6 +76,28 @@ TEST(ArtFiles, TheManifestListsEachImageWithTheSizeOfItsFile) {
             EXPECT_EQ(listed[file], expected.str()) << file;
         }
     }
+}
+
+std::string contents(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST(ArtFiles, DrawingAgainGivesTheSameImagesByteForByte) {
+    // Nothing is sampled from the machine or the clock: a second run draws identical files.
+    namespace fs = std::filesystem;
+    const fs::path generator = fs::path(BOXING_BINARY_DIR) / "tools" / "assetgen" / "assetgen";
+    ASSERT_TRUE(fs::exists(generator)) << generator;
+    const fs::path again = fs::temp_directory_path() / ("art-again-" + std::to_string(::getpid()));
+    fs::remove_all(again);
+    const std::string command = "\"" + generator.string() + "\" \"" + again.string() + "\" > /dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    for (const Promise& p : promisedImages()) {
+        for (const std::string& name : {p.name, retinaName(p.name)}) {
+            EXPECT_TRUE(contents(again / name) == contents(assetPath(name))) << name << " differs between runs";
+        }
+    }
+    fs::remove_all(again);
 }
 
 }  // namespace

@@ -447,6 +447,15 @@ void paintPlayerMoveLabel(cairo_t* cr, std::string_view image) {
     throw std::invalid_argument("not a player move label: " + std::string(image));
 }
 
+void paintOpponentSlotIcon(cairo_t* cr, std::string_view image) {
+    const std::map<std::string, SlotUse> slots = shownSlotIcons();
+    const auto found = slots.find(std::string(image));
+    if (found == slots.end()) {
+        throw std::invalid_argument("no bout shows the slot icon " + std::string(image));
+    }
+    slotIcon(cr, found->second.icon);
+}
+
 void writeMoveArt(AssetWriter& out) {
     checkLabels();
     MoveArtWriter art(out);

@@ -26,7 +26,7 @@ struct Page {
     std::string_view image;
     std::string_view title;
     std::string_view body;
-    enum class Picture { none, gloves, heart, bolt, actions, upLeft, label, target, upRight } picture;
+    enum class Picture { none, gloves, heart, bolt, actions, upLeft, icon, label, target, upRight } picture;
 };
 
 constexpr Page pages[] = {
@@ -51,7 +51,7 @@ constexpr Page pages[] = {
     {"tut6.png", "MOVE ICONS",
      "The icon at the top left is a move: a body punch that takes 3 stamina. The small dark number is the "
      "stamina needed to throw it.",
-     Page::Picture::upLeft},
+     Page::Picture::icon},
     {"tut7.png", "MOVE LABELS",
      "Beside each of your icons, a label tells the move's damage, the stamina it needs and how often you "
      "may use it.",
@@ -143,6 +143,23 @@ void page(cairo_t* cr, const Page& p, int number) {
             // Points out of the page at the move shown above it on the left.
             arrow(cr, 40, 34, 12, 10, 4, gold);
             break;
+        case Page::Picture::icon: {
+            // The same icon, larger, with what its two numbers mean.
+            arrow(cr, 40, 34, 12, 10, 4, gold);
+            const double scale = 1.5;
+            const double x = w / 2 - iconSize * scale / 2 - 16;
+            const double y = h - 86;
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_scale(cr, scale, scale);
+            paintOpponentSlotIcon(cr, "02c.png");
+            cairo_restore(cr);
+            text(cr, "DAMAGE", x - 34, y + 43, 8.5, darker(orange, 0.3), Align::Right);
+            arrow(cr, x - 30, y + 43, x + 16, y + 43, 1.6, darker(orange, 0.3));
+            text(cr, "STAMINA NEEDED", x + iconSize * scale + 26, y + 10, 8.5, ink, Align::Left);
+            arrow(cr, x + iconSize * scale + 22, y + 10, x + iconSize * scale - 4, y + 10, 1.6, ink);
+            break;
+        }
         case Page::Picture::upRight:
             arrow(cr, w - 36, 25, w - 11, 6, 4, gold);
             break;
