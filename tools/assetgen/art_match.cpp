@@ -333,7 +333,7 @@ void defendArrow(cairo_t* cr, bool pressed) {
     const double frameX = 20;
     const double frameW = 120;
     cairo_save(cr);
-    roundedRect(cr, frameX, 0.5, frameW, h - 1, 9);
+    roundedRect(cr, frameX, 2.5, frameW, h - 5, 8);
     setColor(cr, Color{0.55, 0.75, 1.0, pressed ? 0.45 : 0.18});
     cairo_fill_preserve(cr);
     setColor(cr, ink);
