@@ -187,3 +187,29 @@ TEST(WholeBout, KnockoutWithTheLastActionOfRoundNineWinsAndNoDecisionFollows)
 
 }  // namespace
 }  // namespace boxing::testing
+
+namespace boxing::testing {
+namespace {
+
+TEST(WholeBout, AMatchLeftWhileItsKnockoutResultIsPendingRecordsNothing)
+{
+    MatchHarness h;
+    ASSERT_TRUE(h.enter(1));
+    ASSERT_TRUE(h.waitForPlayerTurn());
+    h.attack(1, "head");
+    h.attack(2, "head");
+    h.attack(3, "head");  // out: the win would come 1000 later
+    h.advance(300);
+    h.tap("pauseButton");
+    h.tap("pauseExitButton");
+    h.tap("quitYesButton");
+    h.advance(5000);
+    EXPECT_EQ(h.scene(), "gui");
+    EXPECT_EQ(h.state().globalMatchWins[1], 0);
+    EXPECT_EQ(h.state().globalLevelsCompleted[1], 0);
+    EXPECT_EQ(h.state().globalMatchMoves[1], 3);  // what was saved during the match stays
+    EXPECT_FALSE(h.logged("Won match by KO"));
+}
+
+}  // namespace
+}  // namespace boxing::testing
