@@ -151,15 +151,36 @@ void torso(cairo_t* cr, const Look& look, const Pose& p) {
     const double chest = (wl.y - sl.y);
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    auto outlinePath = [&] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, wl.x, wl.y + 4);
+        cairo_curve_to(cr, wl.x - 6, wl.y - chest * 0.4, sl.x - 8, sl.y + chest * 0.45, sl.x - 4, sl.y + chest * 0.18);
+        cairo_curve_to(cr, sl.x - 2, sl.y - 6, sl.x + 14, sl.y - 12, p.neck.x - 18, p.neck.y);
+        cairo_line_to(cr, p.neck.x + 18, p.neck.y);
+        cairo_curve_to(cr, sr.x - 14, sr.y - 12, sr.x + 2, sr.y - 6, sr.x + 4, sr.y + chest * 0.18);
+        cairo_curve_to(cr, sr.x + 8, sr.y + chest * 0.45, wr.x + 6, wr.y - chest * 0.4, wr.x, wr.y + 4);
+        cairo_close_path(cr);
+    };
+    outlinePath();
+    style::setColor(cr, look.skin);
+    cairo_fill(cr);
+    // Light from the upper left: the right flank is in shade.
+    outlinePath();
+    cairo_save(cr);
+    cairo_clip(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, wl.x, wl.y + 4);
-    cairo_curve_to(cr, wl.x - 6, wl.y - chest * 0.4, sl.x - 8, sl.y + chest * 0.45, sl.x - 4, sl.y + chest * 0.18);
-    cairo_curve_to(cr, sl.x - 2, sl.y - 6, sl.x + 14, sl.y - 12, p.neck.x - 18, p.neck.y);
-    cairo_line_to(cr, p.neck.x + 18, p.neck.y);
-    cairo_curve_to(cr, sr.x - 14, sr.y - 12, sr.x + 2, sr.y - 6, sr.x + 4, sr.y + chest * 0.18);
-    cairo_curve_to(cr, sr.x + 8, sr.y + chest * 0.45, wr.x + 6, wr.y - chest * 0.4, wr.x, wr.y + 4);
+    cairo_move_to(cr, sr.x + 20, sr.y - 20);
+    cairo_curve_to(cr, sr.x - 14, sr.y + chest * 0.4, wr.x - 16, wr.y - chest * 0.3, wr.x - 10, wr.y + 10);
+    cairo_line_to(cr, wr.x + 30, wr.y + 10);
+    cairo_line_to(cr, sr.x + 30, sr.y - 20);
     cairo_close_path(cr);
-    fillAndOutline(cr, look.skin);
+    style::setColor(cr, style::Color{0, 0, 0, 0.12});
+    cairo_fill(cr);
+    cairo_restore(cr);
+    outlinePath();
+    style::setColor(cr, style::ink);
+    cairo_set_line_width(cr, outline);
+    cairo_stroke(cr);
     // Chest, belly and navel.
     const Color crease = style::darker(look.skin, 0.28);
     style::setColor(cr, crease);
@@ -252,13 +273,23 @@ void hairFront(cairo_t* cr, const Look& look) {
         case Hair::Flattop: {
             cairo_new_path(cr);
             cairo_move_to(cr, -30, -6);
-            cairo_line_to(cr, -30, -56);
-            cairo_line_to(cr, 30, -56);
+            cairo_line_to(cr, -31, -42);
+            cairo_curve_to(cr, -31, -50, -27, -52, -20, -52);
+            cairo_line_to(cr, 20, -52);
+            cairo_curve_to(cr, 27, -52, 31, -50, 31, -42);
             cairo_line_to(cr, 30, -6);
             cairo_curve_to(cr, 24, -20, 14, -24, 0, -24);
             cairo_curve_to(cr, -14, -24, -24, -20, -30, -6);
             cairo_close_path(cr);
             fillAndOutline(cr, c);
+            // The flat top's bristles.
+            style::setColor(cr, style::darker(c, 0.25));
+            cairo_set_line_width(cr, 1.6);
+            for (int i = -2; i <= 2; ++i) {
+                cairo_move_to(cr, i * 10.0, -49);
+                cairo_line_to(cr, i * 10.0, -40);
+            }
+            cairo_stroke(cr);
             break;
         }
         case Hair::Mohawk: {

@@ -168,7 +168,8 @@ Pose knockout(const Look& look, int step) {
             crouch(p, 58);
             lean(p, -28, 6);
             p.headTilt = -0.5;
-            shift(p.head, -10, 8);
+            p.headScale *= 0.92;
+            shift(p.head, -10, 12);
             const Vec sl = p.left.shoulder;
             const Vec sr = p.right.shoulder;
             setArm(p.left, {sl.x - 48, sl.y - 10}, {sl.x - 48, sl.y - 62}, 60, 0.6);
@@ -182,7 +183,7 @@ Pose knockout(const Look& look, int step) {
             lean(p, -32, 22);
             p.headTilt = -0.7;
             shift(p.head, -6, 16);
-            p.headScale *= 0.95;
+            p.headScale *= 0.85;
             const Vec sl = p.left.shoulder;
             const Vec sr = p.right.shoulder;
             setArm(p.left, {sl.x - 40, sl.y + 6}, {sl.x - 48, sl.y - 42}, 58, 0.8);
@@ -204,7 +205,7 @@ Pose knockout(const Look& look, int step) {
             p.neck = {-18, -146};
             p.head = {-30, -166};
             p.headTilt = -0.8;
-            p.headScale *= 0.9;
+            p.headScale *= 0.8;
             setArm(p.left, {-100 - 18, -104}, {-118, -70}, 58, 0.9);
             p.left.shoulder = {-64 * b - 18, -130};
             p.right.shoulder = {64 * b - 18, -132};
@@ -227,7 +228,7 @@ Pose knockout(const Look& look, int step) {
             p.neck = {-20, -84};
             p.head = {-30, -94};
             p.headTilt = -1.0;
-            p.headScale *= 0.72;
+            p.headScale *= 0.62;
             p.left.shoulder = {-62 * b - 20, -76};
             p.right.shoulder = {62 * b - 20, -76};
             setArm(p.left, {-92 - 20, -70}, {-112, -84}, 52, 1.2);
@@ -251,7 +252,7 @@ Pose knockout(const Look& look, int step) {
             p.neck = {-2, -44};
             p.head = {-2, -50};
             p.headTilt = -0.2;
-            p.headScale *= 0.5;
+            p.headScale *= 0.4;
             p.left.shoulder = {-60 * b, -40};
             p.right.shoulder = {60 * b, -40};
             setArm(p.left, {-100, -36}, {-126, -42}, 40, 1.5);
