@@ -43,6 +43,4 @@ void applyBeltRule(GameState& state) {
     if (beltWon(completed, 41)) state.globalVars.worldBeltWon = true;
 }
 
-int opponentNumber(int bout) { return 10 * ((bout - 1) / 20) + ((bout - 1) % 10) + 1; }
-
 }  // namespace boxing

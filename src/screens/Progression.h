@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/GameState.h"
+#include "match/roster/BoutRoster.h"  // opponentNumber: a bout and its rematch share one
 #include "match/roster/OneBased.h"
 
 namespace boxing {
@@ -26,8 +27,5 @@ int firstBoutOf(const std::string& championship);
 bool beltWon(const BoutTable& completed, int firstBout);
 // Sets, in memory only, the belt flag of every championship whose twenty bouts are done.
 void applyBeltRule(GameState& state);
-
-// The opponent of bout b, 1 to 30; a bout and its rematch ten bouts on share one.
-int opponentNumber(int bout);
 
 }  // namespace boxing
