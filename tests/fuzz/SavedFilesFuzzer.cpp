@@ -1,0 +1,196 @@
+// Feeds arbitrary bytes to the loader of the saved progress as the content of the saved
+// files, then checks that the game starts with valid records and that a second launch
+// finds exactly what the first one went on with.
+//
+// The input is split at NUL bytes (which no JSON text holds): part k becomes saved file
+// k in the order the game loads them, and files past the last part are missing. An input
+// without a NUL is written as every one of the eleven files.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/Storage.h"
+#include "game/GameState.h"
+#include "progress/ProgressStore.h"
+#include "progress/SavedTable.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using boxing::BoutTable;
+using boxing::GameState;
+
+[[noreturn]] void fail(const std::string& what)
+{
+    std::fprintf(stderr, "saved files fuzzer: %s\n", what.c_str());
+    std::abort();
+}
+
+const std::vector<std::string>& savedFilesInLoadOrder()
+{
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> names{boxing::settingsFileName};
+        for (auto table : boxing::statisticsLoadOrder) names.push_back(boxing::fileNameOf(table));
+        names.push_back(boxing::fileNameOf(boxing::SavedTable::LevelsCompleted));
+        return names;
+    }();
+    return files;
+}
+
+// In memory where there is a RAM disk: every save flushes to the disk, and on a real disk
+// that alone would slow the fuzzing down a hundredfold.
+fs::path scratchRoot()
+{
+    std::error_code ec;
+    if (fs::is_directory("/dev/shm", ec)) return "/dev/shm";
+    return fs::temp_directory_path();
+}
+
+// The documents folder of every run, removed when the fuzzer ends.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::string pattern = (scratchRoot() / "boxing-fuzz-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) fail("cannot make a temporary folder");
+        path_ = pattern;
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+const fs::path& documentsFolder()
+{
+    static const ScratchFolder folder;
+    return folder.path();
+}
+
+void emptyFolder(const fs::path& folder)
+{
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+}
+
+void writeFile(const fs::path& path, std::string_view content)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    if (!out) fail("cannot write " + path.string());
+}
+
+std::vector<std::string_view> partsOf(std::string_view input)
+{
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = input.find('\0', start);
+        parts.push_back(input.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return parts;
+}
+
+// Launches the store over the folder as the game does at start-up.
+GameState launch(const fs::path& folder)
+{
+    engine::Logger log;
+    engine::Storage storage(folder, log);
+    GameState state;
+    boxing::ProgressStore store(state, storage, log);
+    store.loadStartupFiles();
+    store.loadLevelTable();
+    return state;
+}
+
+std::vector<const BoutTable*> tablesOf(const GameState& s)
+{
+    return {&s.globalLevelsCompleted,    &s.globalMatchWins,         &s.globalMatchLosses,
+            &s.globalRoundsPlayed,       &s.globalHealthDamgeDealt,  &s.globalHealthDamgeReceived,
+            &s.globalStaminaDamgeDealt,  &s.globalStaminaDamgeReceived, &s.globalMatchMoves,
+            &s.globalMatchRounds};
+}
+
+void checkValid(const GameState& s)
+{
+    for (const BoutTable* table : tablesOf(s)) {
+        if (table->size() != static_cast<std::size_t>(boxing::boutCount)) fail("a table does not hold 60 bouts");
+        for (int bout = 1; bout <= boxing::boutCount; ++bout) {
+            if ((*table)[bout] < 0) fail("a table holds a negative entry for bout " + std::to_string(bout));
+        }
+    }
+    for (int bout = 1; bout <= boxing::boutCount; ++bout) {
+        const int mark = s.globalLevelsCompleted[bout];
+        if (mark != 0 && mark != 1) fail("a completion mark is neither 0 nor 1");
+    }
+}
+
+bool sameRecords(const GameState& a, const GameState& b)
+{
+    const auto ta = tablesOf(a);
+    const auto tb = tablesOf(b);
+    for (std::size_t i = 0; i < ta.size(); ++i) {
+        for (int bout = 1; bout <= boxing::boutCount; ++bout) {
+            if ((*ta[i])[bout] != (*tb[i])[bout]) return false;
+        }
+    }
+    const auto& va = a.globalVars;
+    const auto& vb = b.globalVars;
+    return va.soundOn == vb.soundOn && va.musicOn == vb.musicOn && va.localBeltWon == vb.localBeltWon &&
+           va.nationalBeltWon == vb.nationalBeltWon && va.worldBeltWon == vb.worldBeltWon &&
+           va.move6Unlocked == vb.move6Unlocked && va.move11Unlocked == vb.move11Unlocked &&
+           va.move16Unlocked == vb.move16Unlocked && va.move21Unlocked == vb.move21Unlocked &&
+           va.move26Unlocked == vb.move26Unlocked && va.move31Unlocked == vb.move31Unlocked &&
+           va.move36Unlocked == vb.move36Unlocked && va.move41Unlocked == vb.move41Unlocked &&
+           va.move46Unlocked == vb.move46Unlocked && va.move51Unlocked == vb.move51Unlocked &&
+           va.move56Unlocked == vb.move56Unlocked;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const fs::path& folder = documentsFolder();
+    emptyFolder(folder);
+
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const auto parts = partsOf(input);
+    const auto& files = savedFilesInLoadOrder();
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        if (parts.size() == 1) {
+            writeFile(folder / files[k], parts.front());
+        } else if (k < parts.size()) {
+            writeFile(folder / files[k], parts[k]);
+        }
+    }
+
+    const GameState first = launch(folder);
+    checkValid(first);
+    for (const auto& file : files) {
+        if (!fs::is_regular_file(folder / file)) fail("after start-up \"" + file + "\" is missing");
+    }
+
+    // What the game went on with is on disk now: the next launch reads it back unchanged.
+    const GameState second = launch(folder);
+    checkValid(second);
+    if (!sameRecords(first, second)) fail("a second launch does not find what the first went on with");
+    return 0;
+}
