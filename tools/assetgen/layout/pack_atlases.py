@@ -11,7 +11,8 @@ sys.path.insert(0, os.path.dirname(__file__))
 import interface  # noqa: E402
 import opponents  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "..", "src", "atlases")
+# Writes into src/atlases/, or into the folder given as the only argument (to compare).
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "..", "src", "atlases")
 
 # The first opponent's sheet as drawn: name -> x, y, width, height, sourceX, sourceY.
 FIGHTER01 = {
