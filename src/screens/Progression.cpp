@@ -32,8 +32,8 @@ int firstBoutOf(const std::string& championship) {
     return 1;
 }
 
-bool beltWon(const BoutTable& completed, int firstBout) {
-    return completedIn(completed, firstBout, firstBout + 19) == 20;
+bool beltWon(const BoutTable& completed, int championshipFirstBout) {
+    return completedIn(completed, championshipFirstBout, championshipFirstBout + 19) == 20;
 }
 
 void applyBeltRule(GameState& state) {

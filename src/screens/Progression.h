@@ -24,7 +24,7 @@ bool worldOpen(const BoutTable& completed);
 // First bout of a championship: 1, 21 or 41 for "local", "national" and "world".
 int firstBoutOf(const std::string& championship);
 // A championship's belt is won when all twenty of its bouts are completed.
-bool beltWon(const BoutTable& completed, int firstBout);
+bool beltWon(const BoutTable& completed, int championshipFirstBout);
 // Sets, in memory only, the belt flag of every championship whose twenty bouts are done.
 void applyBeltRule(GameState& state);
 
