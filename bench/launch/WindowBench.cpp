@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <exception>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -54,6 +55,17 @@ engine::sdl::SdlOptions windowOptions(const std::filesystem::path& documents)
     return options;
 }
 
+// A window that cannot be opened (no display) fails the benchmark, not the program.
+template <class Body>
+void guarded(benchmark::State& state, Body body)
+{
+    try {
+        body();
+    } catch (const std::exception& error) {
+        state.SkipWithError(error.what());
+    }
+}
+
 void reportSpread(benchmark::State& state, const std::vector<double>& millis)
 {
     state.counters["median_ms"] = medianOf(millis);
@@ -96,33 +108,35 @@ bool launchToFirstFrame(const engine::sdl::SdlOptions& options, LaunchPhases& ph
 // A returning player: the first launch, not timed, creates the saved files.
 void LaunchToFirstMenuFrame(benchmark::State& state)
 {
-    useDummyAudioUnlessSet();
-    ScratchFolder documents("launch");
-    const auto options = windowOptions(documents.path());
-    LaunchPhases phases;
-    if (!launchToFirstFrame(options, phases)) {
-        state.SkipWithError("the main menu did not come up");
-        return;
-    }
-    std::vector<double> millis;
-    std::vector<double> window;
-    std::vector<double> startUp;
-    std::vector<double> firstFrame;
-    for (auto _ : state) {
+    guarded(state, [&] {
+        useDummyAudioUnlessSet();
+        ScratchFolder documents("launch");
+        const auto options = windowOptions(documents.path());
+        LaunchPhases phases;
         if (!launchToFirstFrame(options, phases)) {
             state.SkipWithError("the main menu did not come up");
             return;
         }
-        state.SetIterationTime(phases.total());
-        millis.push_back(phases.total() * 1e3);
-        window.push_back(phases.window * 1e3);
-        startUp.push_back(phases.startUp * 1e3);
-        firstFrame.push_back(phases.firstFrame * 1e3);
-    }
-    reportSpread(state, millis);
-    state.counters["window_ms"] = medianOf(window);
-    state.counters["startup_ms"] = medianOf(startUp);
-    state.counters["first_frame_ms"] = medianOf(firstFrame);
+        std::vector<double> millis;
+        std::vector<double> window;
+        std::vector<double> startUp;
+        std::vector<double> firstFrame;
+        for (auto _ : state) {
+            if (!launchToFirstFrame(options, phases)) {
+                state.SkipWithError("the main menu did not come up");
+                return;
+            }
+            state.SetIterationTime(phases.total());
+            millis.push_back(phases.total() * 1e3);
+            window.push_back(phases.window * 1e3);
+            startUp.push_back(phases.startUp * 1e3);
+            firstFrame.push_back(phases.firstFrame * 1e3);
+        }
+        reportSpread(state, millis);
+        state.counters["window_ms"] = medianOf(window);
+        state.counters["startup_ms"] = medianOf(startUp);
+        state.counters["first_frame_ms"] = medianOf(firstFrame);
+    });
 }
 BENCHMARK(LaunchToFirstMenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -204,36 +218,38 @@ BENCHMARK(ProcessBareWindowOneFrame)->UseManualTime()->Unit(benchmark::kMillisec
 // time is the drawing itself.
 void WindowMatchFrameEveryEffect(benchmark::State& state)
 {
-    useDummyAudioUnlessSet();
-    const bool vsync = state.range(0) != 0;
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, vsync ? "1" : "0");
-    ScratchFolder documents("frame");
-    {
-        engine::sdl::SdlPlatform platform(windowOptions(documents.path()));
-        engine::Engine engine(platform, std::make_unique<engine::SeededRandom>(1));
-        GameRig rig(engine);
-        if (!showEveryEffect(rig, 41)) {
-            state.SkipWithError("the match did not come up");
-        } else {
-            long frame = 0;
-            for (auto _ : state) {
-                engine.advance(frame % 3 == 0 ? 16 : 17);
-                engine.render();
-                platform.present();
-                ++frame;
-                if (frame % 60 == 0) {
-                    state.PauseTiming();
-                    refreshTransientEffects(rig);
-                    state.ResumeTiming();
+    guarded(state, [&] {
+        useDummyAudioUnlessSet();
+        const bool vsync = state.range(0) != 0;
+        SDL_SetHint(SDL_HINT_RENDER_VSYNC, vsync ? "1" : "0");
+        ScratchFolder documents("frame");
+        {
+            engine::sdl::SdlPlatform platform(windowOptions(documents.path()));
+            engine::Engine engine(platform, std::make_unique<engine::SeededRandom>(1));
+            GameRig rig(engine);
+            if (!showEveryEffect(rig, 41)) {
+                state.SkipWithError("the match did not come up");
+            } else {
+                long frame = 0;
+                for (auto _ : state) {
+                    engine.advance(frame % 3 == 0 ? 16 : 17);
+                    engine.render();
+                    platform.present();
+                    ++frame;
+                    if (frame % 60 == 0) {
+                        state.PauseTiming();
+                        refreshTransientEffects(rig);
+                        state.ResumeTiming();
+                    }
+                }
+                SDL_RendererInfo info{};
+                if (SDL_GetRendererInfo(SDL_GetRenderer(platform.window()), &info) == 0) {
+                    state.SetLabel(std::string(info.name) + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
                 }
             }
-            SDL_RendererInfo info{};
-            if (SDL_GetRendererInfo(SDL_GetRenderer(platform.window()), &info) == 0) {
-                state.SetLabel(std::string(info.name) + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
-            }
         }
-    }
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, nullptr);
+        SDL_SetHint(SDL_HINT_RENDER_VSYNC, nullptr);
+    });
 }
 BENCHMARK(WindowMatchFrameEveryEffect)->ArgName("vsync")->Arg(1)->Arg(0)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

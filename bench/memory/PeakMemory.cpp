@@ -7,9 +7,11 @@
 //   bench_peak_memory [bout ...]
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,9 +46,21 @@ std::filesystem::path assets()
     return BOXING_ASSET_DIR;
 }
 
+// The resident memory now, from /proc (0 where there is none).
+long currentKiB()
+{
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
 void report(const char* what, FILE* out)
 {
-    std::fprintf(out, "%-34s peak RSS %8ld KiB\n", what, peakKiB());
+    std::fprintf(out, "%-36s RSS now %8ld KiB, peak %8ld KiB\n", what, currentKiB(), peakKiB());
     std::fflush(out);
 }
 
@@ -96,7 +110,7 @@ int playRun(GameRig& rig, const std::vector<int>& bouts, const std::function<voi
 }  // namespace boxing::bench
 
 int main(int argc, char** argv)
-{
+try {
     using namespace boxing::bench;
     std::vector<int> bouts;
     for (int i = 1; i < argc; ++i) bouts.push_back(std::atoi(argv[i]));
@@ -133,4 +147,7 @@ int main(int argc, char** argv)
     const int failures = playRun(rig, bouts, frame, out);
     std::fprintf(out, "PEAK_RSS_KIB %ld\n", peakKiB());
     return failures == 0 ? 0 : 1;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "peak memory: %s\n", error.what());
+    return 1;
 }
