@@ -15,7 +15,8 @@ def load(folder, name):
         return {}
     with open(path) as f:
         runs = json.load(f).get("benchmarks", [])
-    return {run["name"]: run for run in runs if run.get("run_type", "iteration") == "iteration"}
+    return {run["name"]: run for run in runs
+            if run.get("run_type", "iteration") == "iteration" and not run.get("error_occurred")}
 
 
 def ms(run, key="real_time"):

@@ -34,6 +34,15 @@ done
 
 export DISPLAY=":$(head -n1 "$work/display")"
 export SDL_VIDEODRIVER=x11
+# A busy machine may take a moment more before the server takes its first client.
+if command -v xdpyinfo >/dev/null 2>&1; then
+  for _ in $(seq 1 50); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+else
+  sleep 0.3
+fi
 set +e
 "$@"
 status=$?

@@ -10,10 +10,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <exception>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -113,7 +114,18 @@ void LaunchToFirstMenuFrame(benchmark::State& state)
         ScratchFolder documents("launch");
         const auto options = windowOptions(documents.path());
         LaunchPhases phases;
-        if (!launchToFirstFrame(options, phases)) {
+        bool launched = false;
+        // The warm-up launch also waits out a display server that is slow to take clients.
+        for (int attempt = 1; !launched; ++attempt) {
+            try {
+                launched = launchToFirstFrame(options, phases);
+                if (!launched) break;
+            } catch (const std::exception&) {
+                if (attempt == 3) throw;
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            }
+        }
+        if (!launched) {
             state.SkipWithError("the main menu did not come up");
             return;
         }

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -101,10 +102,24 @@ void PlainWriteOneTable(benchmark::State& state)
     StoreRig rig;
     const std::string text = encodeTable(rig.state.globalMatchWins).dump();
     const auto path = rig.folder.path() / "plain.json";
-    timeEach(state, rig, [&] {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << text;
-    });
+    // A new file each time: ext4 flushes a file that is truncated and written again on its
+    // own, which would make this no plain write at all.
+    std::vector<double> times;
+    for (auto _ : state) {
+        std::filesystem::remove(path);
+        const auto start = Clock::now();
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << text;
+        }
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(took);
+        times.push_back(took * 1e3);
+    }
+    state.counters["median_ms"] = medianOf(times);
+    state.counters["worst_ms"] = worstOf(times);
+    state.counters["files_per_op"] = 1;
+    state.SetLabel(fileSystemOf(rig.folder.path()));
 }
 BENCHMARK(PlainWriteOneTable)->UseManualTime()->Unit(benchmark::kMillisecond);
 
