@@ -357,6 +357,11 @@ void MoveLists::enemyRowRelease(int k)
 void MoveLists::endPlayerInput()
 {
     MatchData& d = match_.data;
+    // Every move closes its list through its action button, which closes the pause menu
+    // first. Once the input has ended that button no longer acts, so a move played under
+    // the menu closes it here: the match goes on, and the markers the move rebuilt come
+    // back above the ring instead of lying over the menu.
+    if (d.matchFlags.pauseMenuActive) match_.pause.resumeMatch();
     d.matchFlags.actionButtonsActive = false;
     d.matchFlags.attackButtonActive = false;
     d.matchFlags.defendButtonActive = false;

@@ -49,7 +49,8 @@ public:
 
     // The player's input ends at once (the turn is over, or a fighter is knocked out): the
     // action buttons go dead, every open list, row button, arrow and the target go, and the
-    // opponent's rows show as with every list closed.
+    // opponent's rows show as with every list closed. A pause menu still open closes, as
+    // the closing of the move's list would have closed it.
     void endPlayerInput();
 
 private:

@@ -2,6 +2,8 @@
 // or a fighter is knocked out, nothing more can be played, and each player turn hands
 // over to exactly one opponent turn.
 
+#include <algorithm>
+
 #include "MatchTestHelpers.h"
 
 namespace boxing::testing {
@@ -50,7 +52,7 @@ TEST(EndOfTurn, TheLastActionEndsThePlayersInputAtOnce)
     EXPECT_EQ(h.state().roundCounter, 2);
 }
 
-TEST(EndOfTurn, UnderThePauseMenuTheOpponentsTurnStartsOnceWhenItCloses)
+TEST(EndOfTurn, TheLastMovePlayedUnderThePauseMenuClosesItAndHandsOverOnce)
 {
     MatchHarness h;
     ASSERT_TRUE(h.enter(1));
@@ -68,7 +70,22 @@ TEST(EndOfTurn, UnderThePauseMenuTheOpponentsTurnStartsOnceWhenItCloses)
     EXPECT_EQ(h.number("playerActionsText"), 0);
     expectNothingOfTheListsShown(h);
 
-    // More taps while paused play nothing, and nothing starts while paused.
+    // Like every defend it closes the menu, and the slot's marker shows over its label,
+    // above the ring, with nothing of the menu left beneath it.
+    EXPECT_FALSE(h.data().matchFlags.pauseMenuActive);
+    EXPECT_FALSE(h.shown("pauseMenuBackground"));
+    EXPECT_FALSE(h.shown("closePauseButton"));
+    ASSERT_NE(h.data().enemyDefendedMarkers[1], nullptr);
+    EXPECT_TRUE(h.shown("enemyDefendedMarkers1"));
+    const auto& children = h.match()->scene.view().children();
+    const auto indexOf = [&](const std::shared_ptr<engine::DisplayObject>& object) {
+        return std::find(children.begin(), children.end(), object) - children.begin();
+    };
+    EXPECT_GT(indexOf(h.data().enemyDefendedMarkers[1]), indexOf(h.data().matchVars.background));
+
+    // The menu opened again before the opponent's turn begins holds it; taps under the
+    // overlay play nothing, and the turn starts once when the menu closes.
+    h.tap("pauseButton");
     for (const char* name : {"enemyRowArrows2", "playerRowButtons1", "playerRowButtons3", "headButton"}) h.tap(name);
     h.advance(10000);
     EXPECT_EQ(h.match()->flow.enemyTurnsStarted(), 0);
