@@ -47,14 +47,16 @@ void GuiScreen::create(const engine::SceneEvent&) {
     soundRedCross_->toFront();
     musicRedCross_->toFront();
 
+    // A belt is won when all twenty of its bouts are completed; the star follows the
+    // completion table, whatever an older settings file may say.
     struct StarPlace {
         const char* name;
         double y;
         bool won;
     };
-    const StarPlace stars[] = {{"localStar", y - 195, state.globalVars.localBeltWon},
-                               {"nationalStar", y - 122, state.globalVars.nationalBeltWon},
-                               {"worldStar", y - 49, state.globalVars.worldBeltWon}};
+    const StarPlace stars[] = {{"localStar", y - 195, beltWon(completed, firstBoutOf("local"))},
+                               {"nationalStar", y - 122, beltWon(completed, firstBoutOf("national"))},
+                               {"worldStar", y - 49, beltWon(completed, firstBoutOf("world"))}};
     for (const StarPlace& place : stars) {
         auto star = image(place.name, "champstar.png", x, place.y);
         star->isVisible = place.won;

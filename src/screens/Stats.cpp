@@ -1,44 +1,39 @@
 #include "screens/Stats.h"
 
-#include <cmath>
-#include <numeric>
-
 #include "engine/Log.h"
 #include "game/GameState.h"
+#include "progress/ProgressTotals.h"
 #include "progress/Statistics.h"
 
 namespace boxing {
 
-namespace {
-
-int sum(const BoutTable& table) { return std::accumulate(table.begin(), table.end(), 0); }
-
-// Rounded half up to two decimals.
-double twoDecimals(double value) { return std::floor(value * 100 + 0.5) / 100; }
-
-}  // namespace
-
 std::vector<std::string> statisticsLines(GameState& state) {
-    state.totalOfAllHealthDmgDealt = sum(state.globalHealthDamgeDealt);
-    state.totalOfAllHealthDmgReceived = sum(state.globalHealthDamgeReceived);
-    state.totalOfAllStaminaDmgReceived = sum(state.globalStaminaDamgeReceived);
+    // Sums are taken in 64 bits, so large saved tables cannot overflow a line's figure.
+    state.totalOfAllHealthDmgDealt = cappedToInt(sumOf(state.globalHealthDamgeDealt));
+    state.totalOfAllHealthDmgReceived = cappedToInt(sumOf(state.globalHealthDamgeReceived));
+    state.totalOfAllStaminaDmgReceived = cappedToInt(sumOf(state.globalStaminaDamgeReceived));
 
-    const int wins = state.globalTotalWins;
-    const int losses = state.globalTotalLosses;
-    const int fights = wins + losses;
-    const double percentageWon = fights == 0 ? 0.0 : twoDecimals(100.0 * wins / fights);
+    const long long wins = state.globalTotalWins;
+    const long long losses = state.globalTotalLosses;
+    const long long fights = wins + losses;
+    // Rounded half up to two decimals; 0 before the first fight.
+    const double percentageWon =
+        fights == 0 ? 0.0 : roundToTwoDecimals(100.0 * static_cast<double>(wins) / static_cast<double>(fights));
+    const long long damageReceived =
+        static_cast<long long>(state.totalOfAllHealthDmgReceived) + state.totalOfAllStaminaDmgReceived;
+    const auto number = [](long long value) { return engine::shortNumber(static_cast<double>(value)); };
     using engine::shortNumber;
     return {
-        "Total Fights: " + shortNumber(fights),
-        "Total Wins: " + shortNumber(wins),
-        "Total Losses: " + shortNumber(losses),
+        "Total Fights: " + number(fights),
+        "Total Wins: " + number(wins),
+        "Total Losses: " + number(losses),
         "Percentage Won: " + shortNumber(percentageWon) + "%",
         "Total Completed Levels: " + shortNumber(state.globalTotalCompletedLevels) + "/60",
         "Percentage Completion: " + shortNumber(state.globalPercentageGameComplete) + "%",
         "Belts Won: " + shortNumber(state.globalBeltsWon) + "/3",
         "Moves Unlocked: " + shortNumber(state.globalMovesUnlocked) + "/10",
         "Total Damage Dealt: " + shortNumber(state.totalOfAllHealthDmgDealt),
-        "Total Damage Received: " + shortNumber(state.totalOfAllHealthDmgReceived + state.totalOfAllStaminaDmgReceived),
+        "Total Damage Received: " + number(damageReceived),
     };
 }
 

@@ -3,13 +3,18 @@
 namespace boxing {
 
 TutorialScreen::Objects TutorialScreen::statusGroup(const std::string& groupName, const std::string& label,
-                                                    const std::string& star, const std::string& number, double labelX,
-                                                    double starX, double y) {
+                                                    const std::string& star, double labelX, double starX, double y) {
     auto labelImage = image(groupName + "Label", uiFrame(label), labelX, y);
     auto starImage = image(groupName + "Star", uiFrame(star), starX, y);
-    auto text = display().newText(view(), number, starX, y, 17);
+    return {labelImage, starImage};
+}
+
+void TutorialScreen::addNumber(Objects& group, const std::string& groupName, const std::string& number) {
+    // Centred on the group's star, as on the match screen.
+    const auto& star = group.back();
+    auto text = display().newText(view(), number, star->x, star->y, 17);
     text->name = groupName + "Text";
-    return {labelImage, starImage, text};
+    group.push_back(text);
 }
 
 void TutorialScreen::create(const engine::SceneEvent&) {
@@ -26,12 +31,17 @@ void TutorialScreen::create(const engine::SceneEvent&) {
     image("lowerBanner", uiFrame("starbanner"), cx(), B - 137);
     image("blueBanner", uiFrame("bluebanner"), cx(), B - 76);
 
-    statusGroup("playerHealth", "healthlabel", "bluestar1", "10", L + 50, L + 87, B - 102);
-    playerStamina_ = statusGroup("playerStamina", "staminalabel", "bluestar2", "15", cx() - 5, cx() + 32, B - 102);
-    playerActions_ = statusGroup("playerActions", "actionslabel", "bluestar3", "4", R - 60, R - 23, B - 102);
-    if (auto actions = std::dynamic_pointer_cast<engine::Text>(playerActions_.back())) actions->name = "playerActionText";
-    statusGroup("enemyHealth", "healthlabel", "bluestar2", "10", L + 50, L + 87, T + 20);
-    enemyStamina_ = statusGroup("enemyStamina", "staminalabel", "bluestar3", "15", cx() - 5, cx() + 32, T + 20);
+    // The five status groups: labels and stars first, then their numbers over them.
+    Objects playerHealth = statusGroup("playerHealth", "healthlabel", "bluestar1", L + 50, L + 87, B - 102);
+    playerStamina_ = statusGroup("playerStamina", "staminalabel", "bluestar2", cx() - 5, cx() + 32, B - 102);
+    playerActions_ = statusGroup("playerActions", "actionslabel", "bluestar3", R - 60, R - 23, B - 102);
+    Objects enemyHealth = statusGroup("enemyHealth", "healthlabel", "bluestar2", L + 50, L + 87, T + 20);
+    enemyStamina_ = statusGroup("enemyStamina", "staminalabel", "bluestar3", cx() - 5, cx() + 32, T + 20);
+    addNumber(playerHealth, "playerHealth", "10");
+    addNumber(playerStamina_, "playerStamina", "15");
+    addNumber(playerActions_, "playerAction", "4");  // held as playerActionText
+    addNumber(enemyHealth, "enemyHealth", "10");
+    addNumber(enemyStamina_, "enemyStamina", "15");
 
     moveButtons_ = {image("attackButton", uiFrame("attackbutton"), L + 60, B - 35),
                     image("defendButton", uiFrame("defendbutton"), cx(), B - 35),

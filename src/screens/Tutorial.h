@@ -23,9 +23,10 @@ private:
     void turnPage();
     void showPage(int page);
     static void setShown(const Objects& objects, bool shown);
-    // A status group: its label, its star and its number.
+    // A status group: its label and its star; addNumber then puts its number on the star.
     Objects statusGroup(const std::string& groupName, const std::string& label, const std::string& star,
-                        const std::string& number, double labelX, double starX, double y);
+                        double labelX, double starX, double y);
+    void addNumber(Objects& group, const std::string& groupName, const std::string& number);
 
     int screencounter_ = 1;
     std::vector<std::shared_ptr<engine::Image>> tutorialPages_;

@@ -1,8 +1,10 @@
 // The main menu: which championships are open, the belt stars, and the two switches.
 
 #include <algorithm>
+#include <fstream>
 
 #include "MenuHarness.h"
+#include "progress/SavedFormats.h"
 
 namespace boxing::testing {
 namespace {
@@ -109,6 +111,33 @@ TEST_F(MainMenuOpenings, ABeltSetInMemoryReachesTheFileWithTheNextSwitchPress) {
     EXPECT_EQ(driver().readSaved("myTable.json").value("localBeltWon", true), false);
     ASSERT_TRUE(driver().tap("soundButton"));
     EXPECT_EQ(driver().readSaved("myTable.json").value("localBeltWon", false), true);
+}
+
+TEST(MainMenuMusic, MusicSavedOffIsSilentAtLaunchAndTheSwitchBringsItBack) {
+    engine::headless::HeadlessOptions options;
+    options.assetDir = BOXING_ASSET_DIR;
+    engine::headless::Driver driver(options);
+    GlobalVars saved;
+    saved.musicOn = false;
+    std::ofstream(driver.engine().storage().pathOf("myTable.json")) << encodeSettings(saved).dump();
+    App app(driver.engine());
+    app.startUp();
+    driver.engine().settle();
+
+    auto ops = [&driver] {
+        std::vector<std::string> found;
+        for (const auto& call : driver.platform().audioCalls()) found.push_back(call.op + " " + call.file);
+        return found;
+    };
+    EXPECT_EQ(ops(), (std::vector<std::string>{"loadStream boxingmusic.mp3", "play boxingmusic.mp3", "pauseAll "}));
+    EXPECT_TRUE(driver.isShown("musicRedCross"));
+    EXPECT_FALSE(driver.isShown("soundRedCross"));
+
+    driver.platform().clearAudioCalls();
+    ASSERT_TRUE(driver.tap("musicButton"));
+    EXPECT_EQ(ops(), std::vector<std::string>{"resumeAll "});
+    EXPECT_FALSE(driver.isShown("musicRedCross"));
+    EXPECT_TRUE(driver.readSaved("myTable.json").at("musicOn").get<bool>());
 }
 
 }  // namespace

@@ -55,6 +55,19 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {{4, "Percentage Won: 12.5%"}}},
         StatsCase{"one win", [](GameState& s) { s.globalMatchWins[5] = 1; }, {{4, "Percentage Won: 100%"}}},
+        StatsCase{"one loss", [](GameState& s) { s.globalMatchLosses[9] = 1; },
+                  {{1, "Total Fights: 1"}, {4, "Percentage Won: 0%"}}},
+        // Figures past the largest whole number of a table entry still add up.
+        StatsCase{"huge tables",
+                  [](GameState& s) {
+                      s.globalMatchWins[1] = 2'000'000'000;
+                      s.globalMatchLosses[2] = 2'000'000'000;
+                      s.globalHealthDamgeReceived[3] = 2'000'000'000;
+                      s.globalStaminaDamgeReceived[3] = 2'000'000'000;
+                  },
+                  {{1, "Total Fights: 4000000000"},
+                   {4, "Percentage Won: 50%"},
+                   {10, "Total Damage Received: 4000000000"}}},
         StatsCase{"one completed", [](GameState& s) { completeFirst(s, 1); }, {{6, "Percentage Completion: 2%"}}},
         StatsCase{"forty completed", [](GameState& s) { completeFirst(s, 40); },
                   {{6, "Percentage Completion: 67%"}, {7, "Belts Won: 2/3"}}},
