@@ -102,6 +102,35 @@ TEST(EndOfTurn, TheLastMovePlayedUnderThePauseMenuClosesItAndHandsOverOnce)
     EXPECT_EQ(h.number("playerHealthText"), 15 - (3 - 2) - 1);  // its big punch defended by 2
 }
 
+TEST(EndOfTurn, AnOpponentKnockedOutWithActionsLeftEndsThePlayersInputAtOnce)
+{
+    MatchHarness h;
+    ASSERT_TRUE(h.enter(1));
+    ASSERT_TRUE(h.waitForPlayerTurn());
+    h.data().enemyStats.Health = 1;
+    h.attack(3, "head");  // out with the first of four actions
+    EXPECT_EQ(h.number("enemyHealthText"), 0);
+    EXPECT_EQ(h.number("playerActionsText"), 3);
+    EXPECT_TRUE(h.data().matchVars.matchOver);
+    EXPECT_FALSE(h.data().matchFlags.actionButtonsActive);
+    expectNothingOfTheListsShown(h);
+
+    // In the second before the win nothing more can be played.
+    for (const char* name : {"attackButton", "playerRowButtons3", "bodyButton", "defendButton", "playerRowButtons1",
+                             "enemyRowArrows1", "specialButton"}) {
+        h.tap(name);
+    }
+    expectNothingOfTheListsShown(h);
+    EXPECT_EQ(h.state().globalMatchMoves[1], 1);
+    EXPECT_EQ(h.number("playerActionsText"), 3);
+    EXPECT_EQ(h.data().enemySprite->sequence(), "ko");
+    EXPECT_TRUE(h.waitForResult());
+    EXPECT_TRUE(h.shown("wonMatchOK"));
+    h.advance(20000);
+    EXPECT_EQ(h.match()->flow.enemyTurnsStarted(), 0);
+    EXPECT_EQ(h.state().globalMatchWins[1], 1);
+}
+
 TEST(EndOfTurn, APlayerKnockedOutInHisOwnTurnCanPlayNothingMore)
 {
     MatchHarness h;

@@ -194,6 +194,8 @@ namespace {
 TEST(WholeBout, AMatchLeftWhileItsKnockoutResultIsPendingRecordsNothing)
 {
     MatchHarness h;
+    const std::size_t timersBefore = h.engine().scheduler().pendingCount();
+    const std::size_t fadesBefore = h.engine().tweener().runningCount();
     ASSERT_TRUE(h.enter(1));
     ASSERT_TRUE(h.waitForPlayerTurn());
     h.attack(1, "head");
@@ -203,8 +205,12 @@ TEST(WholeBout, AMatchLeftWhileItsKnockoutResultIsPendingRecordsNothing)
     h.tap("pauseButton");
     h.tap("pauseExitButton");
     h.tap("quitYesButton");
-    h.advance(5000);
+    h.advance(0);
     EXPECT_EQ(h.scene(), "gui");
+    // Nothing of the match is left to run: no timer, plain or of its manager, no fade.
+    EXPECT_EQ(h.engine().scheduler().pendingCount(), timersBefore);
+    EXPECT_EQ(h.engine().tweener().runningCount(), fadesBefore);
+    h.advance(5000);
     EXPECT_EQ(h.state().globalMatchWins[1], 0);
     EXPECT_EQ(h.state().globalLevelsCompleted[1], 0);
     EXPECT_EQ(h.state().globalMatchMoves[1], 3);  // what was saved during the match stays

@@ -34,6 +34,14 @@ protected:
         return showsFrame(star, *data().matchVars.plusStarsSheetInfo, *data().matchVars.plusStarsImageSheet,
                           frameName);
     }
+    std::vector<int> shownRowsOf(const std::string& base)
+    {
+        std::vector<int> rows;
+        for (int k = 1; k <= 6; ++k) {
+            if (shown(base + std::to_string(k))) rows.push_back(k);
+        }
+        return rows;
+    }
     bool showsMarker(const engine::Image& marker, const std::string& frameName)
     {
         return showsFrame(marker, *data().matchVars.defendedSheetInfo, *data().matchVars.defendedImageSheet,
@@ -275,6 +283,38 @@ TEST_F(EffectsTest, APlayerDefendMarksTheOpponentsSlotUntilTheNextRoundBanner)
     endPlayerTurnWithBodyBlows();
     advance(3 * 3000 + 1700);  // the next player turn: the reduction has ended
     EXPECT_FALSE(shown("enemyDefendedMarkers1"));
+}
+
+TEST_F(EffectsTest, ADefendThatReducesNothingShowsNoMarkerOnEitherSide)
+{
+    enter(14);  // after its jab it defends three times
+    toPlayerTurn();
+    // The player's defend rolls 0: the slot carries no reduction and no marker.
+    data().matchVars.playerDefendDMGLo[1] = 0;
+    data().matchVars.playerDefendDMGHi[1] = 0;
+    press("defendButton");
+    press("playerRowButtons1");
+    press("enemyRowArrows1");
+    EXPECT_EQ(data().matchVars.EnemyAttackDefReduction[1], 0);
+    for (int k = 1; k <= 6; ++k) EXPECT_FALSE(shown("enemyDefendedMarkers" + std::to_string(k))) << k;
+
+    // The opponent's defends roll 0 too: no player marker when they land, nor with the
+    // attack list in the next turn.
+    for (int slot = 2; slot <= 4; ++slot) {
+        data().enemyDefendDMG[slot] = 0;
+        data().enemyDefendDMG[slot + 6] = 0;
+    }
+    while (data().playerStats.Actions >= 1) attack("head", 4);  // its stamina stays whole
+    advance(0);
+    advance(6000 + 1005);  // its first defend has landed and would show its marker now
+    EXPECT_FALSE(shownRowsOf("playerAttackLabels").empty()) << "the defend found no attack row";
+    for (int k = 1; k <= 6; ++k) EXPECT_FALSE(shown("playerDefendedMarkers" + std::to_string(k))) << k;
+    advance(6000);  // and the third
+    for (int k = 1; k <= 6; ++k) EXPECT_FALSE(shown("playerDefendedMarkers" + std::to_string(k))) << k;
+    advance(15000 + 1700 - 13005);  // four actions: the player's next turn
+    ASSERT_TRUE(data().matchFlags.actionButtonsActive);
+    press("attackButton");
+    for (int k = 1; k <= 6; ++k) EXPECT_FALSE(shown("playerDefendedMarkers" + std::to_string(k))) << k;
 }
 
 TEST_F(EffectsTest, TheOpponentTurnBannerFadesInAndOutOnTheManagersTime)

@@ -139,6 +139,48 @@ TEST_F(ResultsTest, LossOnPointsIsSilentAndHoldsTheTenthRoundForGood)
     EXPECT_EQ(losses(1), 1);
 }
 
+TEST_F(ResultsTest, ADecisionPendingUnderAnOpenDialogComesOnTimeAndTheTenthRoundNeverPlays)
+{
+    enter(1);
+    toPlayerTurn();
+    state().roundCounter = 9;
+    endPlayerTurnWithBodyBlows();  // the turn that would close round 9 begins now
+    EXPECT_EQ(state().roundCounter, 10);
+    EXPECT_TRUE(data().matchVars.matchOver);
+
+    advance(300);
+    press("pauseButton");
+    press("pauseRestartButton");  // a dialog is up when the decision comes
+    advance(699);
+    EXPECT_FALSE(shown("youLosebyPointsText"));
+    advance(1);
+    EXPECT_TRUE(shown("youLosebyPointsText"));
+    EXPECT_TRUE(shown("restartYesButton"));
+    EXPECT_TRUE(shown("endOfMatchNoButton"));
+    // The dialog closed without letting the match go on.
+    EXPECT_FALSE(data().matchFlags.pauseMenuActive);
+    EXPECT_FALSE(shown("restartConfirmText"));
+    EXPECT_FALSE(shown("closeConfirmButton"));
+    EXPECT_FALSE(shown("confirmNoButton"));
+    EXPECT_EQ(losses(1), 1);
+
+    // Nothing of the held opponent turn ever comes, whatever the pause button does.
+    const int health = data().playerStats.Health;
+    clearAudio();
+    press("pauseButton");
+    EXPECT_FALSE(shown("pauseMenuBackground"));
+    press("pauseButton");
+    advance(60000);
+    EXPECT_EQ(data().playerStats.Health, health);
+    EXPECT_EQ(played("punch.mp3"), 0);
+    EXPECT_EQ(played("roundbell.mp3"), 0);
+    EXPECT_FALSE(shown("displayEnemyTurnLabel"));
+    EXPECT_TRUE(shown("youLosebyPointsText"));
+    EXPECT_EQ(losses(1), 1);
+    EXPECT_EQ(wins(1), 0);
+    EXPECT_EQ(logCount("Lost match by points match function here"), 1);
+}
+
 TEST_F(ResultsTest, YesAfterALossLeadsToThePosterOfTheSameBoutAndReleasesTheSounds)
 {
     enter(4);
