@@ -17,6 +17,18 @@ Texture DisplayFactory::texture(const std::string& file) {
     return loaded;
 }
 
+void DisplayFactory::releaseTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        // Files that could not be loaded stay remembered, so each is reported once.
+        if (it->second.id < 0) {
+            ++it;
+            continue;
+        }
+        platform_.releaseTexture(it->second);
+        it = textures_.erase(it);
+    }
+}
+
 Picture DisplayFactory::picture(const Look& look) {
     if (look.sheet) {
         Picture p = look.sheet->frame(look.frame);

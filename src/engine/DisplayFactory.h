@@ -30,8 +30,13 @@ class DisplayFactory {
 public:
     DisplayFactory(Platform& platform, const Clock& clock, Logger& log);
 
-    // Loaded once per file and kept: textures are shared by every image of that file.
+    // Loaded once per file and kept until releaseTextures: textures are shared by every
+    // image of that file.
     Texture texture(const std::string& file);
+    // Gives every loaded texture back to the platform. The engine calls it when a scene
+    // has been discarded, so a screen's images go with it.
+    void releaseTextures();
+    std::size_t loadedTextureCount() const { return textures_.size(); }
     Picture picture(const Look& look);
 
     std::shared_ptr<ImageSheet> newImageSheet(const std::string& file, const SheetDescription& description);

@@ -31,6 +31,8 @@ Engine::Engine(Platform& platform, std::unique_ptr<RandomSource> random, std::un
     stage_->insert(sceneLayer_);
     stage_->insert(overlayLayer_);
     tweener_.setAfterEachCompletion([this] { afterHandler(); });
+    // A screen's images go with it: nothing of the discarded scene draws any more.
+    scenes_.setOnDiscarded([this] { display_.releaseTextures(); });
     alerts_.buildOverlay(display_, *overlayLayer_);
     refreshViewport();
 }

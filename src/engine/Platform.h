@@ -21,6 +21,8 @@ public:
     // "@2x" variant when its scale factor is at least 1.5 and that file exists; the size
     // always comes from the file itself. A missing file gives a Texture with id -1.
     virtual Texture loadTexture(const std::string& file) = 0;
+    // Gives a loaded texture back; nothing draws it afterwards.
+    virtual void releaseTexture(const Texture&) {}
     // Size in content units of a one-line text in the system sans-serif font.
     virtual Size measureText(const std::string& text, double fontSize) = 0;
 

@@ -51,6 +51,7 @@ void SceneManager::applyPending() {
 
     const SceneEvent event{change.options};
     discardCurrent(event);
+    if (onDiscarded_) onDiscarded_();
 
     std::unique_ptr<Scene> next = factory->second ? factory->second() : nullptr;
     if (!next) {

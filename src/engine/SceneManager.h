@@ -32,6 +32,8 @@ public:
     SceneManager& operator=(const SceneManager&) = delete;
 
     void registerScene(const std::string& sceneName, Factory factory);
+    // Runs after a scene has been discarded and before the next one is built.
+    void setOnDiscarded(std::function<void()> hook) { onDiscarded_ = std::move(hook); }
     // Unknown names are logged by the engine and ignored.
     void gotoScene(const std::string& sceneName, std::optional<SceneOptions> options = std::nullopt);
 
@@ -60,6 +62,7 @@ private:
     std::string currentName_;
     std::optional<Pending> pending_;
     std::vector<std::string> history_;
+    std::function<void()> onDiscarded_;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "engine/headless/Driver.h"
+#include "TestFiles.h"
 
 namespace {
 
@@ -158,6 +159,43 @@ TEST_F(Scenes, GoingToTheSameSceneRebuildsIt) {
     go("poster");
     EXPECT_EQ(journal, (std::vector<std::string>{"poster.exit", "poster.destroy", "poster.deleted", "poster.create",
                                                  "poster.enter"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A screen's images go with it: once it is discarded its textures are given back, and the
+// next screen loads what it needs afresh.
+TEST(SceneImages, TexturesOfADiscardedSceneAreReleasedBeforeTheNextIsBuilt) {
+    enginetest::TempDir assets;
+    enginetest::writePng(assets.path() / "ring.png", 32, 48);
+    engine::headless::HeadlessOptions options;
+    options.assetDir = assets.path();
+    Driver driver(options);
+    engine::Engine& e = driver.engine();
+    int releasedWhenPosterBuilt = -1;
+    e.scenes().registerScene("game", [&e] {
+        struct Game : Scene {
+            using Scene::Scene;
+            void create(const SceneEvent&) override {
+                engine().display().newImage(view(), "ring.png");
+                engine().display().newImage(view(), "ring.png");  // one texture, shared
+            }
+        };
+        return std::make_unique<Game>(e);
+    });
+    e.scenes().registerScene("poster", [&] {
+        releasedWhenPosterBuilt = driver.platform().releasedTextureCount();
+        return std::make_unique<Scene>(e);
+    });
+    e.scenes().gotoScene("game");
+    e.settle();
+    EXPECT_EQ(e.display().loadedTextureCount(), 1U);
+    e.scenes().gotoScene("poster");
+    e.settle();
+    EXPECT_EQ(releasedWhenPosterBuilt, 1);
+    EXPECT_EQ(e.display().loadedTextureCount(), 0U);
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ public:
     ~HeadlessPlatform() override;
 
     Texture loadTexture(const std::string& file) override;
+    void releaseTexture(const Texture&) override { ++releasedTextures_; }
+    int releasedTextureCount() const { return releasedTextures_; }
     Size measureText(const std::string& text, double fontSize) override;
     Renderer& renderer() override;
     AudioOutput& audio() override;
@@ -88,6 +90,7 @@ private:
     bool idleTimerEnabled_ = true;
     bool statusBarHidden_ = false;
     bool quitRequested_ = false;
+    int releasedTextures_ = 0;
     const Clock* clock_ = nullptr;
     Ms time_ = 0;
 };

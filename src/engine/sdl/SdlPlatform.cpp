@@ -141,6 +141,8 @@ Texture SdlPlatform::loadTexture(const std::string& file) {
     return renderer_->loadTexture(assetDir_, file, imageScaleFactor());
 }
 
+void SdlPlatform::releaseTexture(const Texture& texture) { renderer_->releaseTexture(texture.id); }
+
 Size SdlPlatform::measureText(const std::string& text, double fontSize) {
     return renderer_->measureText(text, fontSize);
 }

@@ -56,6 +56,7 @@ public:
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
     Texture loadTexture(const std::string& file) override;
+    void releaseTexture(const Texture& texture) override;
     Size measureText(const std::string& text, double fontSize) override;
     Renderer& renderer() override { return *renderer_; }
     AudioOutput& audio() override { return *audio_; }

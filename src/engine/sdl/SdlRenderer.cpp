@@ -62,12 +62,20 @@ Texture SdlRenderer::loadTexture(const std::filesystem::path& assetDir, const st
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     Texture result;
-    result.id = static_cast<int>(textures_.size());
     result.pixelWidth = surface->w;
     result.pixelHeight = surface->h;
     result.scale = fileScale;
-    textures_.push_back(std::move(texture));
+    // Reuse the slot of a released texture before growing the table.
+    std::size_t slot = 0;
+    while (slot < textures_.size() && textures_[slot]) ++slot;
+    if (slot == textures_.size()) textures_.emplace_back();
+    textures_[slot] = std::move(texture);
+    result.id = static_cast<int>(slot);
     return result;
+}
+
+void SdlRenderer::releaseTexture(int id) {
+    if (id >= 0 && static_cast<std::size_t>(id) < textures_.size()) textures_[static_cast<std::size_t>(id)].reset();
 }
 
 int SdlRenderer::textPixelSize(double fontSize) const {
@@ -102,6 +110,7 @@ void SdlRenderer::beginFrame() {
 void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, const Rect& destination, double alpha) {
     if (texture.id < 0 || static_cast<std::size_t>(texture.id) >= textures_.size() || alpha <= 0) return;
     SDL_Texture* t = textures_[static_cast<std::size_t>(texture.id)].get();
+    if (t == nullptr) return;
     const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                        static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
     const SDL_FRect dst = toWindow(destination);

@@ -30,6 +30,8 @@ public:
     // Loads `file` below `assetDir`, preferring its high-resolution variant (twice the
     // pixels) when imageScale reaches the suffix's scale and that file exists.
     Texture loadTexture(const std::filesystem::path& assetDir, const std::string& file, double imageScale);
+    // Frees the texture's pixels; its id may be handed out again.
+    void releaseTexture(int id);
     Size measureText(const std::string& text, double fontSize);
 
     void beginFrame() override;
