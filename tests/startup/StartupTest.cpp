@@ -103,6 +103,31 @@ TEST_F(StartupTest, StartUpLogsInItsOrder)
     EXPECT_EQ(run->driver.engine().ads().provider(), "admob");
 }
 
+TEST_F(StartupTest, TheScreenStaysAwakeBeforeTheSavesLoadAndTheStatusBarHidesBetweenTheirTwoStretches)
+{
+    auto run = launch();
+    auto& platform = run->driver.platform();
+    struct Write {
+        std::string file;
+        bool idleTimerOn;
+        bool statusBarHidden;
+    };
+    std::vector<Write> writes;
+    run->driver.engine().storage().setWriteObserver([&](const std::string& file) {
+        writes.push_back({file, platform.idleTimerEnabled(), platform.statusBarHidden()});
+    });
+
+    run->app.startUp();
+
+    ASSERT_EQ(writes.size(), 11u);
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        SCOPED_TRACE(writes[i].file);
+        EXPECT_FALSE(writes[i].idleTimerOn);
+        // The first ten files load before the status bar is hidden, the completion table after.
+        EXPECT_EQ(writes[i].statusBarHidden, writes[i].file == "myLevelTable.json");
+    }
+}
+
 TEST_F(StartupTest, MusicSwitchedOffIsStartedAndPausedAtOnce)
 {
     GlobalVars saved;
