@@ -128,6 +128,33 @@ TEST(MatchTiming, AnOpponentWithNoStaminaForAnySlotGoesStraightToTheNextBanner)
     EXPECT_TRUE(h.playsOf("punch.mp3").size() == 4u);  // the player's own four
 }
 
+TEST(MatchTiming, DefendSlotsItsStaminaNoLongerAffordsAreSkippedAndTheOthersMoveUp)
+{
+    MatchHarness h;
+    ASSERT_TRUE(h.enter(14));  // a jab, then defends needing 6, 5 and 2 stamina
+    ASSERT_TRUE(h.waitForPlayerTurn());
+    h.data().enemyStats.Stamina = 4;
+    for (int i = 0; i < 4; ++i) h.attack(4, "head");
+    const engine::Ms T = h.now();
+    h.advance(0);
+    EXPECT_TRUE(h.logged("enemydefend 2 failed due low stamina"));
+    EXPECT_TRUE(h.logged("enemydefend 3 failed due low stamina"));
+    EXPECT_FALSE(h.logged("enemydefend 4 failed"));
+    EXPECT_FALSE(h.logged("enemyattack 1 failed"));
+
+    auto at = [&](engine::Ms ms) { h.advance(T + ms - h.now()); };
+    at(3000);
+    EXPECT_EQ(h.shownRows("enemyGreyedLabels"), std::vector<int>{1});
+    at(6000);  // the second action played is slot 4's defend
+    EXPECT_EQ(h.shownRows("enemyGreyedLabels"), std::vector<int>{4});
+    EXPECT_EQ(h.data().matchVars.playerAttackDefReduction, (RowTable{2, 0, 0, 0, 0, 0}));
+    at(8999);
+    EXPECT_EQ(h.playsOf("roundbell.mp3").size(), 1u);
+    at(9000);
+    EXPECT_EQ(h.playsOf("roundbell.mp3").back(), T + 9000);
+    EXPECT_TRUE(h.shownRows("enemyGreyedLabels").empty());
+}
+
 TEST(MatchTiming, ThePauseMenuHoldsTheOpponentsTurnAndLetsItGoOnWhereItStopped)
 {
     MatchHarness h;

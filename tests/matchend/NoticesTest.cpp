@@ -52,25 +52,38 @@ TEST_F(NoticesTest, AGroupsNoticeShowsOnItsFirstEntryOnlyAndItsFlagIsSavedAtOnce
         bool GlobalVars::*flag;
         const char* key;
         const char* notice;
+        const char* logLine;  // the console line the notice writes, if any
     };
     const Case cases[] = {
-        {7, &GlobalVars::move6Unlocked, "move6Unlocked", "newAttack"},
-        {12, &GlobalVars::move11Unlocked, "move11Unlocked", "newSpecial"},
-        {20, &GlobalVars::move16Unlocked, "move16Unlocked", "newDefend"},
-        {21, &GlobalVars::move21Unlocked, "move21Unlocked", "newSpecial"},
-        {30, &GlobalVars::move26Unlocked, "move26Unlocked", "newHealth"},
-        {31, &GlobalVars::move31Unlocked, "move31Unlocked", "newStamina"},
-        {40, &GlobalVars::move36Unlocked, "move36Unlocked", "newSpecial"},
-        {41, &GlobalVars::move41Unlocked, "move41Unlocked", "newDefend"},
-        {50, &GlobalVars::move46Unlocked, "move46Unlocked", "newStamina"},
-        {51, &GlobalVars::move51Unlocked, "move51Unlocked", "newHealth"},
-        {60, &GlobalVars::move56Unlocked, "move56Unlocked", "newSpecial"},
+        {7, &GlobalVars::move6Unlocked, "move6Unlocked", "newAttack", "newmove"},
+        {12, &GlobalVars::move11Unlocked, "move11Unlocked", "newSpecial", "new special"},
+        {20, &GlobalVars::move16Unlocked, "move16Unlocked", "newDefend", "new defend"},
+        {21, &GlobalVars::move21Unlocked, "move21Unlocked", "newSpecial", nullptr},
+        {30, &GlobalVars::move26Unlocked, "move26Unlocked", "newHealth", nullptr},
+        {31, &GlobalVars::move31Unlocked, "move31Unlocked", "newStamina", nullptr},
+        {40, &GlobalVars::move36Unlocked, "move36Unlocked", "newSpecial", nullptr},
+        {41, &GlobalVars::move41Unlocked, "move41Unlocked", "newDefend", nullptr},
+        {50, &GlobalVars::move46Unlocked, "move46Unlocked", "newStamina", nullptr},
+        {51, &GlobalVars::move51Unlocked, "move51Unlocked", "newHealth", nullptr},
+        {60, &GlobalVars::move56Unlocked, "move56Unlocked", "newSpecial", nullptr},
+    };
+    const auto noticeLines = [&] {
+        int count = 0;
+        for (const std::string& line : engine().log().lines()) {
+            count += line == "newmove" || line == "new special" || line == "new defend" ? 1 : 0;
+        }
+        return count;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bout);
         driver().clearWrites();
+        engine().log().clear();
         enter(c.bout);
         const std::vector<std::string> expected{"newMoveMenu", "newMoveOK", c.notice};
+        EXPECT_EQ(noticeLines(), c.logLine ? 1 : 0);
+        if (c.logLine) {
+            EXPECT_EQ(logCount(c.logLine), 1);
+        }
         EXPECT_EQ(shownNotices(), expected);
         EXPECT_TRUE(state().globalVars.*c.flag);
         EXPECT_EQ(writesOf("myTable.json"), 1);
@@ -79,9 +92,11 @@ TEST_F(NoticesTest, AGroupsNoticeShowsOnItsFirstEntryOnlyAndItsFlagIsSavedAtOnce
 
         // Any later entry into the group shows nothing.
         driver().clearWrites();
+        engine().log().clear();
         enter(c.bout - 1);
         EXPECT_TRUE(shownNotices().empty());
         EXPECT_EQ(writesOf("myTable.json"), 0);
+        EXPECT_EQ(noticeLines(), 0);
         leaveMatch();
     }
 }

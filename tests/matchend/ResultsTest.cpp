@@ -219,9 +219,10 @@ TEST_F(ResultsTest, LeavingFromTheMenuAddsNothingAndNoPendingTimerActsAfterwards
         const char* button;
         const char* yes;
         const char* scene;
+        const char* logLine;
     };
-    for (const Case c : {Case{"pauseExitButton", "quitYesButton", "gui"},
-                         Case{"pauseRestartButton", "restartYesButton", "poster"}}) {
+    for (const Case c : {Case{"pauseExitButton", "quitYesButton", "gui", "Quit match function here"},
+                         Case{"pauseRestartButton", "restartYesButton", "poster", "Restart match function here"}}) {
         SCOPED_TRACE(c.button);
         enter(2);
         toPlayerTurn();
@@ -244,6 +245,7 @@ TEST_F(ResultsTest, LeavingFromTheMenuAddsNothingAndNoPendingTimerActsAfterwards
         EXPECT_EQ(writesOf("winTable.json"), 0);
         EXPECT_EQ(played("win.mp3"), 0);
         EXPECT_EQ(logCount("Won match by KO"), 0);
+        EXPECT_EQ(logCount(c.logLine), 1);
         engine().log().clear();
     }
 }
