@@ -1,5 +1,6 @@
 // The fight poster, the relay screen and the tutorial.
 
+#include "support/MatchHarness.h"
 #include "MenuHarness.h"
 
 namespace boxing::testing {
@@ -32,6 +33,33 @@ TEST_F(Poster, ABoutNeverFoughtShowsZeroWinsAndLosses) {
     state().levelSelect = 2;
     visit("poster");
     EXPECT_EQ(text("recordLine"), "Wins: 0  Losses: 0");
+}
+
+// Back from a match to the poster: a new try after a loss shows the loss already counted,
+// a restart from the pause menu shows the record unchanged.
+TEST(PosterAfterAMatch, ATryAfterALossShowsItCountedARestartShowsTheRecordUnchanged) {
+    MatchHarness h;
+    ASSERT_TRUE(h.enter(5));
+    ASSERT_TRUE(h.waitForPlayerTurn());
+    // Four 1-point punches end the turn; the opponent's first slot (15 health) knocks the
+    // player out.
+    for (int move = 0; move < 4; ++move) h.attack(3, "head");
+    ASSERT_TRUE(h.waitForResult());
+    ASSERT_TRUE(h.shown("restartYesButton"));
+    ASSERT_TRUE(h.tap("restartYesButton"));
+    h.engine().settle();
+    ASSERT_EQ(h.scene(), "poster");
+    EXPECT_EQ(h.text("recordLine"), "Wins: 0  Losses: 1");
+
+    h.advance(3000);
+    ASSERT_EQ(h.scene(), "game");
+    ASSERT_TRUE(h.waitForPlayerTurn());
+    ASSERT_TRUE(h.tap("pauseButton"));
+    ASSERT_TRUE(h.tap("pauseRestartButton"));
+    ASSERT_TRUE(h.tap("restartYesButton"));
+    h.engine().settle();
+    ASSERT_EQ(h.scene(), "poster");
+    EXPECT_EQ(h.text("recordLine"), "Wins: 0  Losses: 1");
 }
 
 TEST_F(Poster, TheRelayScreenGoesStraightToTheMatch) {
