@@ -61,6 +61,10 @@ Storage::Storage(fs::path documentsDir, Logger& log) : dir_(std::move(documentsD
 }
 
 bool Storage::saveJson(const std::string& file, const nlohmann::json& value) {
+    if (kept_.count(file) != 0) {
+        log_.line("Not saving " + file + ": it holds unreadable data that could not be moved aside");
+        return false;
+    }
     const fs::path target = pathOf(file);
     // The temporary file sits next to the target so the rename never crosses disks.
     fs::path temporary = target;
@@ -121,7 +125,10 @@ std::optional<nlohmann::json> Storage::loadJson(const std::string& file) {
     }
     fs::rename(path, aside, ec);
     if (ec) {
-        log_.line("Could not read " + file + " (not valid JSON); moving it aside failed: " + ec.message());
+        // With no copy kept, the unreadable file itself must not be written over.
+        kept_.insert(file);
+        log_.line("Could not read " + file + " (not valid JSON); moving it aside failed: " + ec.message() +
+                  "; it stays as it is and is not overwritten");
     } else {
         log_.line("Could not read " + file + " (not valid JSON); moved it to " + aside.filename().string());
     }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -36,6 +37,8 @@ private:
     std::filesystem::path dir_;
     Logger& log_;
     std::function<void(const std::string&)> observer_;
+    // Unreadable files that could not be moved aside: never overwritten in this run.
+    std::set<std::string> kept_;
 };
 
 }  // namespace engine

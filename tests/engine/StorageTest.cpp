@@ -103,4 +103,14 @@ TEST_F(StorageTest, ASecondCorruptFileDoesNotOverwriteTheFirstOneKeptAside) {
     EXPECT_EQ(storage.loadJson("winTable.json"), json::array({1}));
 }
 
+TEST_F(StorageTest, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    // A name so long that no ".corrupt" name beside it is allowed: the move aside fails.
+    const std::string file(250, 'x');
+    enginetest::writeText(dir.path() / file, "the player's only copy");
+    EXPECT_EQ(storage.loadJson(file), std::nullopt);
+    EXPECT_TRUE(log.contains("is not overwritten"));
+    EXPECT_FALSE(storage.saveJson(file, json::array({0})));
+    EXPECT_EQ(enginetest::readText(dir.path() / file), "the player's only copy");
+}
+
 }  // namespace
