@@ -1,0 +1,82 @@
+#pragma once
+// One player's first session in the real game window, driven by real mouse clicks and key
+// presses: main menu, bout selection, the eleven pages of the tutorial, the poster, the
+// match (the hint, attack - row - head, attack - row - body), the pause menu and its quit,
+// the statistics, and the quit dialog (Cancel, then OK, which ends the game). A screenshot
+// of every screen is checked against the game's twin and kept.
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Processes.h"
+#include "RgbaImage.h"
+#include "Twin.h"
+
+namespace e2e {
+
+struct Shape {
+    std::string name;
+    int width = 320;   // the game's --width, --height and --scale
+    int height = 480;
+    double scale = 1;
+    int windowWidth() const { return static_cast<int>(width * scale + 0.5); }
+    int windowHeight() const { return static_cast<int>(height * scale + 0.5); }
+};
+
+std::optional<Shape> shapeNamed(const std::string& name);
+
+struct JourneyPaths {
+    std::filesystem::path game;    // the binary "boxing"
+    std::filesystem::path assets;  // the built assets
+    std::filesystem::path out;     // screenshots and reports go to out/<shape>/
+};
+
+class Journey {
+public:
+    Journey(Shape shape, JourneyPaths paths);
+    ~Journey();
+    // 0: every screen as it must be; 1: a fault (see the report); 77: no X server or xdotool.
+    int run();
+
+private:
+    bool prepare();
+    bool launch();
+    bool play();
+    bool screen(const std::string& file, const std::vector<std::string>& keys,
+                std::chrono::milliseconds patience = std::chrono::seconds(8));
+    bool click(const std::string& name, engine::Ms settle = 0);
+    int logCount(const std::string& fragment);
+    bool waitForLog(const std::string& fragment, int before, std::chrono::milliseconds patience);
+    bool clickUntil(const std::string& name, const std::string& file, const std::vector<std::string>& keys);
+    bool pressBack();
+    bool savedAtLeast(const std::string& file, int bout, int atLeast, std::chrono::milliseconds patience);
+    bool checkSavedFiles();
+    void note(const std::string& line);
+    bool fail(const std::string& why);
+    std::optional<RgbaImage> capture(std::filesystem::path& file);
+
+    Shape shape_;
+    JourneyPaths paths_;
+    std::filesystem::path dir_;        // out/<shape>
+    std::filesystem::path assets_;     // what the game and its twin load
+    std::filesystem::path documents_;  // the real game's saves
+    std::filesystem::path shots_;      // where the game writes its screenshots
+    std::vector<std::string> report_;
+    std::vector<std::string> markedFiles_;
+    VirtualDisplay display_;
+    ChildProcess game_;
+    std::optional<Xdo> xdo_;
+    std::string window_;
+    std::unique_ptr<Twin> twin_;
+    std::unique_ptr<ImageCache> images_;
+    std::ofstream twinLog_;
+    std::streambuf* coutBefore_ = nullptr;
+    int screenshotsAsked_ = 0;
+    int screens_ = 0;
+};
+
+}  // namespace e2e
