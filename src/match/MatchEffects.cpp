@@ -319,68 +319,65 @@ void MatchEffects::starAnimation(StarKind kind, const std::string& starName, int
     match_.scene.timers().after(life, [star] { star->removeSelf(); });
 }
 
-void MatchEffects::enemyHealthDamageStarAnimation(int amount, std::string_view part)
+void MatchEffects::starFrom(StarKind kind, StatusNumber number, int amount)
 {
     const ScreenEdges e = screenEdges(match_.context.engine.viewport());
-    const double distance = match_.data.matchVars.damageStarDistance;
-    if (part == "body") {
-        starAnimation(StarKind::Damage, "enemyStaminaDamageStar", amount, e.cx + 32, e.T + 20, e.T + distance);
-    } else {
-        starAnimation(StarKind::Damage, "enemyHealthDamageStar", amount, e.L + 87, e.T + 20, e.T + distance);
-    }
+    const MatchVars& mv = match_.data.matchVars;
+    const double distance = kind == StarKind::Damage ? mv.damageStarDistance : mv.plusStarDistance;
+    struct Place {
+        const char* name;
+        double x;
+        bool opponent;  // the opponent's numbers are at the top, and their stars drift down
+    };
+    const Place place = [&]() -> Place {
+        switch (number) {
+            case StatusNumber::EnemyHealth: return {"enemyHealth", e.L + 87, true};
+            case StatusNumber::EnemyStamina: return {"enemyStamina", e.cx + 32, true};
+            case StatusNumber::PlayerHealth: return {"playerHealth", e.L + 87, false};
+            case StatusNumber::PlayerStamina: return {"playerStamina", e.cx + 32, false};
+            case StatusNumber::PlayerActions: break;
+        }
+        return {"playerAction", e.R - 23, false};
+    }();
+    const double y = place.opponent ? e.T + 20 : e.B - 65;
+    const double endY = place.opponent ? e.T + distance : e.B - 65 - distance;
+    const std::string starName =
+        std::string(place.name) + (kind == StarKind::Damage ? "DamageStar" : "PlusStar");
+    starAnimation(kind, starName, amount, place.x, y, endY);
 }
 
-void MatchEffects::playerActionDamageStarAnimation()
+void MatchEffects::enemyHealthDamageStarAnimation(int amount, std::string_view part)
 {
-    const ScreenEdges e = screenEdges(match_.context.engine.viewport());
-    const double distance = match_.data.matchVars.damageStarDistance;
-    starAnimation(StarKind::Damage, "playerActionDamageStar", 1, e.R - 23, e.B - 65, e.B - 65 - distance);
+    starFrom(StarKind::Damage, part == "body" ? StatusNumber::EnemyStamina : StatusNumber::EnemyHealth, amount);
 }
+
+void MatchEffects::playerActionDamageStarAnimation() { starFrom(StarKind::Damage, StatusNumber::PlayerActions, 1); }
 
 void MatchEffects::playerHealthDamageStarAnimation(int amount)
 {
-    const ScreenEdges e = screenEdges(match_.context.engine.viewport());
-    const double distance = match_.data.matchVars.damageStarDistance;
-    starAnimation(StarKind::Damage, "playerHealthDamageStar", amount, e.L + 87, e.B - 65, e.B - 65 - distance);
+    starFrom(StarKind::Damage, StatusNumber::PlayerHealth, amount);
 }
 
 void MatchEffects::playerStaminaDamageStarAnimation(int amount)
 {
-    const ScreenEdges e = screenEdges(match_.context.engine.viewport());
-    const double distance = match_.data.matchVars.damageStarDistance;
-    starAnimation(StarKind::Damage, "playerStaminaDamageStar", amount, e.cx + 32, e.B - 65, e.B - 65 - distance);
+    starFrom(StarKind::Damage, StatusNumber::PlayerStamina, amount);
 }
 
 void MatchEffects::enemyHealthPlusStarAnimation(int amount, std::string_view part)
 {
-    const ScreenEdges e = screenEdges(match_.context.engine.viewport());
-    const double distance = match_.data.matchVars.plusStarDistance;
-    if (part == "body") {
-        starAnimation(StarKind::Plus, "enemyStaminaPlusStar", amount, e.cx + 32, e.T + 20, e.T + distance);
-    } else {
-        starAnimation(StarKind::Plus, "enemyHealthPlusStar", amount, e.L + 87, e.T + 20, e.T + distance);
-    }
+    starFrom(StarKind::Plus, part == "body" ? StatusNumber::EnemyStamina : StatusNumber::EnemyHealth, amount);
 }
 
-void MatchEffects::playerActionPlusStarAnimation()
-{
-    const ScreenEdges e = screenEdges(match_.context.engine.viewport());
-    const double distance = match_.data.matchVars.plusStarDistance;
-    starAnimation(StarKind::Plus, "playerActionPlusStar", 1, e.R - 23, e.B - 65, e.B - 65 - distance);
-}
+void MatchEffects::playerActionPlusStarAnimation() { starFrom(StarKind::Plus, StatusNumber::PlayerActions, 1); }
 
 void MatchEffects::playerHealthPlusStarAnimation(int amount)
 {
-    const ScreenEdges e = screenEdges(match_.context.engine.viewport());
-    const double distance = match_.data.matchVars.plusStarDistance;
-    starAnimation(StarKind::Plus, "playerHealthPlusStar", amount, e.L + 87, e.B - 65, e.B - 65 - distance);
+    starFrom(StarKind::Plus, StatusNumber::PlayerHealth, amount);
 }
 
 void MatchEffects::playerStaminaPlusStarAnimation(int amount)
 {
-    const ScreenEdges e = screenEdges(match_.context.engine.viewport());
-    const double distance = match_.data.matchVars.plusStarDistance;
-    starAnimation(StarKind::Plus, "playerStaminaPlusStar", amount, e.cx + 32, e.B - 65, e.B - 65 - distance);
+    starFrom(StarKind::Plus, StatusNumber::PlayerStamina, amount);
 }
 
 // ---- The grey overlay --------------------------------------------------------------------

@@ -92,6 +92,9 @@ public:
 
 private:
     enum class StarKind { Damage, Plus };
+    // The status numbers a star rises from.
+    enum class StatusNumber { EnemyHealth, EnemyStamina, PlayerHealth, PlayerStamina, PlayerActions };
+    void starFrom(StarKind kind, StatusNumber number, int amount);
     void buildFrameNameTables();
     void buildBackground();
     void buildEnemySprite();
