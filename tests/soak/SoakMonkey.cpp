@@ -95,6 +95,7 @@ engine::Point SoakMonkey::pointOn(SoakSession& session, const engine::Button& bu
 std::string SoakMonkey::step(SoakSession& session)
 {
     engine::headless::Driver& driver = session.driver();
+    if (held_) return whileHolding(session);
     if (driver.alertOpen()) {
         const double roll = unit();
         if (roll < 0.45) return answerDialog(session);
@@ -158,15 +159,32 @@ std::string SoakMonkey::dragOff(SoakSession& session)
 
 std::string SoakMonkey::holdWhileTimePasses(SoakSession& session)
 {
-    // The finger stays down while timers run (a scene may change under it).
+    // The finger goes down and stays there over the next steps while timers run (a result
+    // may come, a scene may change under it); a later step lifts it.
     const auto buttons = shownButtons(session.engine().sceneLayer());
-    const engine::Point p = buttons.empty() ? anyPoint(session) : pointOn(session, *buttons[upTo(static_cast<int>(buttons.size()))]);
-    const engine::Ms held = someTime();
+    const engine::Point p =
+        buttons.empty() ? anyPoint(session) : pointOn(session, *buttons[upTo(static_cast<int>(buttons.size()))]);
+    session.driver().touch(engine::TouchPhase::Began, p);
+    held_ = p;
+    return "finger down at " + describe(p);
+}
+
+std::string SoakMonkey::whileHolding(SoakSession& session)
+{
     engine::headless::Driver& driver = session.driver();
-    driver.touch(engine::TouchPhase::Began, p);
-    driver.advance(held);
-    driver.touch(engine::TouchPhase::Ended, p);
-    return "press at " + describe(p) + " held " + std::to_string(held) + " ms";
+    const double roll = unit();
+    if (roll < 0.5) return letTimePass(session);
+    if (roll < 0.6) return pressKey(session);
+    const engine::Point at = *held_;
+    held_.reset();
+    if (roll < 0.9) {
+        driver.touch(engine::TouchPhase::Ended, at);
+        return "finger up at " + describe(at);
+    }
+    const engine::Point to = anyPoint(session);
+    driver.touch(engine::TouchPhase::Moved, to);
+    driver.touch(engine::TouchPhase::Ended, to);
+    return "finger slid to " + describe(to) + " and up";
 }
 
 std::string SoakMonkey::pressKey(SoakSession& session)

@@ -2,10 +2,12 @@
 // The soak's player: each step is one random thing a player can do — touch a button that
 // shows (found by walking the screen's display tree), touch anywhere, drag, hold a finger
 // down while time passes, press keys (the back key opens the quit dialog, which is then
-// answered, mostly with Cancel), or let time pass (0 to 4000 ms). Seeded: the same seed
+// answered, mostly with Cancel), or let time pass (0 to 4000 ms). A finger may also rest
+// on the screen over several steps while time passes, and be lifted later. Seeded: the same seed
 // plays the same game.
 
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,12 +28,15 @@ public:
 
     // Does one thing and says what, in words a repro can be written from.
     std::string step(SoakSession& session);
+    // The app was launched again: no finger rests on the new one.
+    void forgetTouches() { held_.reset(); }
 
 private:
     std::string touchButton(SoakSession& session);
     std::string touchAnywhere(SoakSession& session);
     std::string dragOff(SoakSession& session);
     std::string holdWhileTimePasses(SoakSession& session);
+    std::string whileHolding(SoakSession& session);
     std::string pressKey(SoakSession& session);
     std::string letTimePass(SoakSession& session);
     std::string answerDialog(SoakSession& session);
@@ -45,6 +50,7 @@ private:
     double unit();    // [0, 1)
 
     std::mt19937 random_;
+    std::optional<engine::Point> held_;  // where a finger rests, between steps
 };
 
 std::string describe(engine::Point p);

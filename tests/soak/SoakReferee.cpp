@@ -162,12 +162,14 @@ void SoakReferee::takeLaunch(SoakSession& session)
     sceneName_.clear();
     inMatch_ = false;
     visitResultShown_ = false;
+    afterResult_.reset();
+    underPause_.reset();
     audioSeen_ = 0;
     viewObjects_.clear();
     view_.reset();
 }
 
-std::vector<std::string> SoakReferee::check(SoakSession& session)
+std::vector<std::string> SoakReferee::check(SoakSession& session, bool onlyTimePassed)
 {
     std::vector<std::string> out;
     ++tally_.steps;
@@ -178,6 +180,7 @@ std::vector<std::string> SoakReferee::check(SoakSession& session)
     checkTimers(session, out);
     checkStage(session, out);
     checkScreens(session, out);
+    checkStillness(session, onlyTimePassed, out);
     rememberView(session);
     audioSeen_ = session.driver().platform().audioCalls().size();
     return out;
@@ -332,6 +335,8 @@ void SoakReferee::startVisit(SoakSession& session, const std::string& sceneName)
     visitResultShown_ = false;
     visitResult_.clear();
     visitAudioFrom_ = audioSeen_;
+    afterResult_.reset();
+    underPause_.reset();
 }
 
 void SoakReferee::checkScenes(SoakSession& session, std::vector<std::string>& out)
@@ -394,7 +399,10 @@ void SoakReferee::checkResults(SoakSession& session, std::vector<std::string>& o
     const long long losses = sum(state.globalMatchLosses);
 
     if (inMatch_) {
-        const bool won = driver.isShown("youWinText");
+        // A win shows "you win", or the championship's belt when the win completes it; the
+        // OK button comes with either.
+        const bool won = driver.isShown("youWinText") || driver.isShown("localBelt") ||
+                         driver.isShown("nationalBelt") || driver.isShown("worldBelt");
         const bool lostByKO = driver.isShown("youLosebyKOText");
         const bool lostOnPoints = driver.isShown("youLosebyPointsText");
         const int shown = (won ? 1 : 0) + (lostByKO ? 1 : 0) + (lostOnPoints ? 1 : 0);
@@ -520,6 +528,64 @@ void SoakReferee::checkScreens(SoakSession& session, std::vector<std::string>& o
             const bool whole = !shown->empty() && shown->find_first_not_of("0123456789") == std::string::npos;
             if (!whole) out.push_back(std::string(name) + " shows '" + *shown + "'");
         }
+    }
+}
+
+void SoakReferee::checkStillness(SoakSession& session, bool onlyTimePassed, std::vector<std::string>& out)
+{
+    if (!inMatch_) return;
+    auto* screen = dynamic_cast<MatchScreen*>(session.engine().scenes().current());
+    if (screen == nullptr || screen->match() == nullptr) return;
+    Still now{tablesOf(session.state()), {}};
+    for (const char* name : {"playerHealthText", "playerStaminaText", "playerActionsText", "enemyHealthText",
+                             "enemyStaminaText"}) {
+        const auto text = session.driver().findAs<engine::Text>(name);
+        now.numbers.push_back(text ? text->text() : std::string());
+    }
+    const auto describeNumbers = [](const std::vector<std::string>& numbers) {
+        std::string joined;
+        for (const auto& n : numbers) joined += (joined.empty() ? "" : " ") + n;
+        return joined;
+    };
+
+    // After the result: the step that showed it set everything; nothing moves after that.
+    if (afterResult_) {
+        ++tally_.stepsAfterResults;
+        for (std::size_t i = 0; i < now.tables.size(); ++i) {
+            if (now.tables[i] != afterResult_->tables[i]) {
+                out.push_back(std::string(savedTableFiles[i].file) + " changed after the match showed its result");
+                break;
+            }
+        }
+        if (now.numbers != afterResult_->numbers) {
+            out.push_back("the status numbers changed after the result, from " + describeNumbers(afterResult_->numbers) +
+                          " to " + describeNumbers(now.numbers));
+        }
+    } else if (visitResultShown_) {
+        afterResult_ = now;
+    }
+
+    // Under the pause menu: no blow lands and no move is counted while time passes (the
+    // result of a knockout already decided may still come, and close the menu).
+    const bool paused = screen->match()->data.matchFlags.pauseMenuActive;
+    if (paused && onlyTimePassed && underPause_ && !visitResultShown_) {
+        ++tally_.pausedStepsChecked;
+        static constexpr std::size_t moving[] = {4, 5, 6, 7, 8};  // damage dealt and received, moves
+        for (std::size_t i : moving) {
+            if (now.tables[i] != underPause_->tables[i]) {
+                out.push_back(std::string(savedTableFiles[i].file) + " changed while the match was paused");
+                break;
+            }
+        }
+        if (now.numbers != underPause_->numbers) {
+            out.push_back("the status numbers changed under the pause menu, from " +
+                          describeNumbers(underPause_->numbers) + " to " + describeNumbers(now.numbers));
+        }
+    }
+    if (paused) {
+        underPause_ = now;
+    } else {
+        underPause_.reset();
     }
 }
 

@@ -9,6 +9,8 @@
 // - nothing outlives its screen: the engine's timers and transitions are those of the
 //   screen in view, its match and the app; the stage holds only that screen's view and
 //   nothing removed; no object of a screen that was left is still on the stage or alive;
+// - once a match has shown its result, nothing in it counts or changes any more; under the
+//   pause menu time passes without a blow landing or a move being counted;
 // - the poster and the statistics screen show what the tables hold; the match's status
 //   numbers are whole numbers of at least 0;
 // - the match's sounds are released when it is left; the music is streamed once a launch.
@@ -16,6 +18,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +50,8 @@ struct SoakTally {
     int matchesEntered = 0;
     int wins = 0;
     int losses = 0;
+    int pausedStepsChecked = 0;     // time steps under the pause menu
+    int stepsAfterResults = 0;      // steps of a match after its result
     std::map<std::string, int> screensVisited;
 };
 
@@ -55,8 +60,9 @@ public:
     // Checks the state right after a launch and takes it as the starting point.
     explicit SoakReferee(SoakSession& session);
 
-    // After each step: the broken rules, in words (empty when all hold).
-    std::vector<std::string> check(SoakSession& session);
+    // After each step: the broken rules, in words (empty when all hold). `onlyTimePassed`:
+    // the step touched nothing and pressed nothing.
+    std::vector<std::string> check(SoakSession& session, bool onlyTimePassed = false);
     // Right after the app was launched again on the same saves.
     std::vector<std::string> checkRelaunch(SoakSession& session);
 
@@ -74,6 +80,7 @@ private:
     void checkStage(SoakSession& session, std::vector<std::string>& out);
     void checkSounds(SoakSession& session, std::vector<std::string>& out);
     void checkScreens(SoakSession& session, std::vector<std::string>& out);
+    void checkStillness(SoakSession& session, bool onlyTimePassed, std::vector<std::string>& out);
     void startVisit(SoakSession& session, const std::string& sceneName);
     void rememberView(SoakSession& session);
     void takeLaunch(SoakSession& session);
@@ -105,6 +112,14 @@ private:
     std::string visitResult_;
     std::size_t visitAudioFrom_ = 0;
     std::size_t audioSeen_ = 0;
+
+    // What must stand still: the match after its result, and the match under the pause menu.
+    struct Still {
+        Tables tables{};
+        std::vector<std::string> numbers;
+    };
+    std::optional<Still> afterResult_;
+    std::optional<Still> underPause_;
     std::vector<std::weak_ptr<engine::DisplayObject>> viewObjects_;
     std::weak_ptr<engine::Group> view_;
 };

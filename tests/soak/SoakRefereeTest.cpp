@@ -105,6 +105,23 @@ TEST_F(SoakRefereeTest, SeesSavedFilesOfTheWrongShape)
     EXPECT_TRUE(names(broken, "myTable.json has 1 keys, not 16")) << testing::PrintToString(broken);
 }
 
+TEST_F(SoakRefereeTest, SeesABlowLandUnderThePauseMenu)
+{
+    session.state().levelSelect = 1;
+    go("game");
+    session.driver().advance(3000);
+    ASSERT_TRUE(referee.check(session).empty());
+    ASSERT_TRUE(session.driver().tap("pauseButton"));
+    ASSERT_TRUE(referee.check(session).empty());
+    session.driver().advance(5000);
+    ASSERT_TRUE(referee.check(session, true).empty()) << "time under the pause menu changed the match";
+    session.state().globalHealthDamgeDealt[1] += 3;
+    session.app().store().saveHealthDamageDealtTable();
+    const auto broken = referee.check(session, true);
+    EXPECT_TRUE(names(broken, "healthDamageDealtTable.json changed while the match was paused"))
+        << testing::PrintToString(broken);
+}
+
 TEST(SavedShapes, TablesAndSettingsAreCheckedEntryByEntry)
 {
     nlohmann::json table = nlohmann::json::array();

@@ -2,7 +2,7 @@
 // each one (see SoakReferee.h). Each run is seeded: a failure names its seed, its step and
 // the steps that led there, and plays the same way again.
 //
-//   SOAK_STEPS=N     steps per run (default 20000)
+//   SOAK_STEPS=N     steps per run (default 40000)
 //   SOAK_SECONDS=S   wall-clock budget per run (default 20); a run that reaches it stops early
 //   SOAK_TRACE=1     print every step to the error stream
 
@@ -99,7 +99,7 @@ class Soak : public ::testing::TestWithParam<SoakRun> {};
 TEST_P(Soak, EveryStepKeepsTheGameSound)
 {
     const SoakRun& run = GetParam();
-    const long steps = envNumber("SOAK_STEPS", 20000);
+    const long steps = envNumber("SOAK_STEPS", 40000);
     const auto budget = std::chrono::seconds(envNumber("SOAK_SECONDS", 20));
     const bool trace = envNumber("SOAK_TRACE", 0) > 0;
 
@@ -123,6 +123,7 @@ TEST_P(Soak, EveryStepKeepsTheGameSound)
         std::string action = monkey.step(session);
         if (session.driver().platform().quitRequested()) {
             session.relaunch();
+            monkey.forgetTouches();
             action += " -> the app quit; launched again";
             broken = referee.checkRelaunch(session);
         }
@@ -131,7 +132,7 @@ TEST_P(Soak, EveryStepKeepsTheGameSound)
         recent.push_back("step " + std::to_string(step + 1) + " on '" + session.engine().scenes().currentName() +
                          "': " + action);
         if (recent.size() > 30) recent.pop_front();
-        if (broken.empty()) broken = referee.check(session);
+        if (broken.empty()) broken = referee.check(session, action.rfind("wait ", 0) == 0);
     }
 
     std::ostringstream story;
@@ -142,7 +143,8 @@ TEST_P(Soak, EveryStepKeepsTheGameSound)
     const SoakTally& tally = referee.tally();
     std::cout << "soak " << run.what << ": " << tally.steps << " checks, " << tally.launches << " launches, "
               << tally.sceneChanges << " screen changes, " << tally.matchesEntered << " matches, " << tally.wins
-              << " won, " << tally.losses << " lost; screens:";
+              << " won, " << tally.losses << " lost, " << tally.pausedStepsChecked << " paused steps, "
+              << tally.stepsAfterResults << " steps after results; screens:";
     for (const auto& [name, count] : tally.screensVisited) std::cout << " " << name << "=" << count;
     std::cout << "\n";
 
