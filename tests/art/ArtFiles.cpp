@@ -25,8 +25,8 @@ long bigEndian32(const unsigned char* p) {
 
 template <std::size_t N>
 void addList(std::vector<Promise>& out, const std::array<catalog::ImageSpec, N>& list) {
-    for (const catalog::ImageSpec& spec : list) {
-        out.push_back({std::string(spec.name), {spec.width, spec.height}});
+    for (const catalog::ImageSpec& entry : list) {
+        out.push_back({std::string(entry.name), {entry.width, entry.height}});
     }
 }
 

@@ -31,9 +31,9 @@ TEST_P(TimerOrder, FiresByDueTimeThenByCreation) {
     Driver driver;
     auto& engine = driver.engine();
     std::vector<std::string> fired;
-    for (const auto& spec : GetParam().timers) {
-        engine.scheduler().after(spec.delay, [&fired, &engine, spec] {
-            fired.push_back(spec.label + "@" + std::to_string(engine.now()));
+    for (const auto& timer : GetParam().timers) {
+        engine.scheduler().after(timer.delay, [&fired, &engine, timer] {
+            fired.push_back(timer.label + "@" + std::to_string(engine.now()));
         });
     }
     driver.advance(10000);

@@ -182,19 +182,19 @@ inline constexpr std::array tutorialArt{
 
 template <std::size_t N>
 constexpr const ImageSpec* findIn(const std::array<ImageSpec, N>& list, std::string_view name) {
-    for (const ImageSpec& spec : list) {
-        if (spec.name == name) {
-            return &spec;
+    for (const ImageSpec& entry : list) {
+        if (entry.name == name) {
+            return &entry;
         }
     }
     return nullptr;
 }
 
-// The spec of a listed image; asking for an unlisted name is a mistake in the generators.
+// The entry of a listed image; asking for an unlisted name is a mistake in the generators.
 template <std::size_t N>
 const ImageSpec& specOf(const std::array<ImageSpec, N>& list, std::string_view name) {
-    if (const ImageSpec* spec = findIn(list, name)) {
-        return *spec;
+    if (const ImageSpec* entry = findIn(list, name)) {
+        return *entry;
     }
     throw std::invalid_argument("not in the art catalog: " + std::string(name));
 }

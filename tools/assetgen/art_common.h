@@ -104,10 +104,10 @@ void labelCard(cairo_t* cr, const Color& band, const Color& bandText, const std:
 // painter is a mistake to catch at build time.
 template <std::size_t N>
 void requireWritten(const AssetWriter& out, const std::array<catalog::ImageSpec, N>& list) {
-    for (const catalog::ImageSpec& spec : list) {
+    for (const catalog::ImageSpec& entry : list) {
         const auto& done = out.written();
-        if (std::find(done.begin(), done.end(), spec.name) == done.end()) {
-            throw std::logic_error("no painter for " + std::string(spec.name));
+        if (std::find(done.begin(), done.end(), entry.name) == done.end()) {
+            throw std::logic_error("no painter for " + std::string(entry.name));
         }
     }
 }

@@ -25,15 +25,15 @@ using namespace style;
 using namespace art;
 
 void draw(AssetWriter& out, std::string_view name, const Painter& paint) {
-    const catalog::ImageSpec& spec = catalog::specOf(catalog::matchArt, name);
+    const catalog::ImageSpec& entry = catalog::specOf(catalog::matchArt, name);
     if (name.ends_with(".jpg")) {
-        out.jpg(std::string(name), spec.width, spec.height, paint);
+        out.jpg(std::string(name), entry.width, entry.height, paint);
     } else {
-        out.png(std::string(name), spec.width, spec.height, paint);
+        out.png(std::string(name), entry.width, entry.height, paint);
     }
 }
 
-const catalog::ImageSpec& spec(std::string_view name) { return catalog::specOf(catalog::matchArt, name); }
+const catalog::ImageSpec& entry(std::string_view name) { return catalog::specOf(catalog::matchArt, name); }
 
 // --- rings -------------------------------------------------------------------------------
 
@@ -349,27 +349,27 @@ void defendArrow(cairo_t* cr, bool pressed) {
 // --- banners -----------------------------------------------------------------------------
 
 void roundBanner(cairo_t* cr, int round) {
-    const auto& s = spec("round1.png");
+    const auto& s = entry("round1.png");
     ribbon(cr, 2, 6, s.width - 4, s.height - 10, red);
     const double bandMid = 6 + (s.height - 10) * 0.78 / 2;
     outlinedText(cr, "ROUND " + std::to_string(round), s.width / 2.0, bandMid, 30, white, ink, 2.2);
 }
 
 void enemyTurnBanner(cairo_t* cr) {
-    const auto& s = spec("enemyturn.png");
+    const auto& s = entry("enemyturn.png");
     ribbon(cr, 2, 4, s.width - 4, s.height - 6, blue);
     const double bandMid = 4 + (s.height - 6) * 0.78 / 2;
     outlinedText(cr, "OPPONENT'S TURN", s.width / 2.0, bandMid, 21, white, ink, 2);
 }
 
 void resultText(cairo_t* cr, std::string_view name, const std::string& words, double size, const Color& face) {
-    const auto& s = spec(name);
+    const auto& s = entry(name);
     const double fitted = fittedSize(cr, words, size, s.width - 8);
     outlinedText(cr, words, s.width / 2.0, s.height / 2.0, fitted, face, ink, std::max(1.5, fitted * 0.09));
 }
 
 void okButton(cairo_t* cr, bool pressed) {
-    const auto& s = spec("okbutton.png");
+    const auto& s = entry("okbutton.png");
     button(cr, s.width, s.height, green, "OK", pressed);
 }
 
@@ -390,7 +390,7 @@ constexpr BeltLook belts[] = {
 };
 
 void belt(cairo_t* cr, const BeltLook& look) {
-    const auto& s = spec("localbelt.png");
+    const auto& s = entry("localbelt.png");
     const double w = s.width;
     const double h = s.height;
     // A dark card with a gold rim; the OK button sits on its lower edge.
@@ -456,7 +456,7 @@ void noticeCard(cairo_t* cr, double w, double h, const Color& rim) {
 }
 
 void newMoveMenu(cairo_t* cr) {
-    const auto& s = spec("newmovemenu.png");
+    const auto& s = entry("newmovemenu.png");
     noticeCard(cr, s.width, s.height, blue);
     // Gold stars in the lower corners, beside the OK button that sits on the card.
     star(cr, 52, s.height - 28.0, 10, 4.5, gold);
@@ -479,7 +479,7 @@ constexpr Notice notices[] = {
 };
 
 void notice(cairo_t* cr, const Notice& n) {
-    const auto& s = spec(n.image);
+    const auto& s = entry(n.image);
     text(cr, std::string(n.title), s.width / 2.0, 15, fittedSize(cr, std::string(n.title), 19, s.width - 40),
          n.titleColor);
     paragraph(cr, std::string(n.line), s.width / 2.0, 36, s.width - 20, 10.5, 13, ink);
@@ -505,7 +505,7 @@ constexpr Hint hints[] = {
 };
 
 void hint(cairo_t* cr, const Hint& h) {
-    const auto& s = spec(h.image);
+    const auto& s = entry(h.image);
     noticeCard(cr, s.width, s.height, gold);
     text(cr, std::string(h.title), s.width / 2.0, 19, 17, red);
     // The OK button covers the card from 75 units down; the words stay above it.
@@ -520,9 +520,9 @@ void writeMatchArt(AssetWriter& out) {
         draw(out, look.image, [&look, seed](cairo_t* cr) { ring(cr, look, seed); });
         seed += 7;
     }
-    const auto& top = spec("sprites/papertop.jpg");
+    const auto& top = entry("sprites/papertop.jpg");
     draw(out, top.name, [&top](cairo_t* cr) { paperStrip(cr, top.width, top.height, true, 3); });
-    const auto& bottom = spec("sprites/paperbottom.jpg");
+    const auto& bottom = entry("sprites/paperbottom.jpg");
     draw(out, bottom.name, [&bottom](cairo_t* cr) { paperStrip(cr, bottom.width, bottom.height, false, 5); });
 
     draw(out, "iconcross.png", iconCross);

@@ -30,11 +30,11 @@ using catalog::champButtonWidth;
 using catalog::headSize;
 
 void draw(AssetWriter& out, std::string_view name, const Painter& paint) {
-    const catalog::ImageSpec& spec = catalog::specOf(catalog::menuArt, name);
+    const catalog::ImageSpec& entry = catalog::specOf(catalog::menuArt, name);
     if (name.ends_with(".jpg")) {
-        out.jpg(std::string(name), spec.width, spec.height, paint);
+        out.jpg(std::string(name), entry.width, entry.height, paint);
     } else {
-        out.png(std::string(name), spec.width, spec.height, paint);
+        out.png(std::string(name), entry.width, entry.height, paint);
     }
 }
 

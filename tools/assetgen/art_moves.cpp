@@ -402,8 +402,8 @@ public:
     explicit MoveArtWriter(AssetWriter& out) : out_(out) {}
 
     void fixed(std::string_view name, const Painter& paint) {
-        const catalog::ImageSpec& spec = catalog::specOf(catalog::moveArt, name);
-        write(std::string(name), spec.width, spec.height, paint);
+        const catalog::ImageSpec& entry = catalog::specOf(catalog::moveArt, name);
+        write(std::string(name), entry.width, entry.height, paint);
     }
 
     void icon(const std::string& name, const Painter& paint) { write(name, iconSize, iconSize, paint); }

@@ -105,9 +105,9 @@ void targetPicture(cairo_t* cr, double cx, double cy) {
 }
 
 void page(cairo_t* cr, const Page& p, int number) {
-    const catalog::ImageSpec& spec = catalog::specOf(catalog::tutorialArt, p.image);
-    const double w = spec.width;
-    const double h = spec.height;
+    const catalog::ImageSpec& entry = catalog::specOf(catalog::tutorialArt, p.image);
+    const double w = entry.width;
+    const double h = entry.height;
     const bool small = h < 150;
     raisedPanel(cr, 1, 1, w - 2, h - 2, cream, 12, 2);
     cairo_save(cr);
@@ -188,8 +188,8 @@ void page(cairo_t* cr, const Page& p, int number) {
 void writeTutorialArt(AssetWriter& out) {
     int number = 1;
     for (const Page& p : pages) {
-        const catalog::ImageSpec& spec = catalog::specOf(catalog::tutorialArt, p.image);
-        out.png(std::string(p.image), spec.width, spec.height, [&p, number](cairo_t* cr) { page(cr, p, number); });
+        const catalog::ImageSpec& entry = catalog::specOf(catalog::tutorialArt, p.image);
+        out.png(std::string(p.image), entry.width, entry.height, [&p, number](cairo_t* cr) { page(cr, p, number); });
         ++number;
     }
     // The page button lies, all but invisible, over the whole screen and takes every tap.
