@@ -29,12 +29,12 @@ run "$bin/bench_peak_memory" 1
 
 if [ -x "$bin/bench_window" ]; then
   status=0
-  "$here/with-display.sh" true || status=$?
+  "$here/../scripts/with-display" true || status=$?
   if [ "$status" -eq 77 ]; then
     echo "smoke: no display, the window benchmarks are left out"
   else
-    run "$here/with-display.sh" "$bin/bench_window" "${quick[@]}"
-    run "$here/with-display.sh" "$bin/bench_peak_memory_window" 1
+    run "$here/../scripts/with-display" "$bin/bench_window" "${quick[@]}"
+    run "$here/../scripts/with-display" "$bin/bench_peak_memory_window" 1
   fi
 fi
 echo "smoke: every benchmark program ran"
