@@ -35,6 +35,8 @@ cmake --build "$tree" --target test_soak --parallel "$(nproc)" >"$tree/soak-buil
 built=$(date +%s)
 echo "soak_sanitized: built in $((built - start)) s"
 
+# A fixed number of steps: the same play on every run, well inside the time budget.
+export SOAK_STEPS="${SOAK_STEPS:-25000}"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # The game's console log is long; only the soak's own lines and any report are kept.
