@@ -91,6 +91,12 @@ int Journey::run()
     }
     if (!prepare() || !launch()) return 1;
     const bool passed = play();
+    if (passed) {
+        // The named copies are the artefacts; every raw screenshot is kept only to study a failure.
+        std::error_code ec;
+        fs::remove_all(shots_, ec);
+        if (assets_ != paths_.assets) fs::remove_all(assets_, ec);
+    }
     note(std::string(passed ? "PASS" : "FAIL") + ": " + std::to_string(screens_) + " screens checked; screenshots in " +
          dir_.string());
     return passed ? 0 : 1;

@@ -40,6 +40,9 @@ struct SoakRun {
     Device device;
 };
 
+// Names a run in test listings and failure reports.
+void PrintTo(const SoakRun& run, std::ostream* out) { *out << run.what << " (seed " << run.seed << ")"; }
+
 long envNumber(const char* name, long fallback)
 {
     const char* value = std::getenv(name);
