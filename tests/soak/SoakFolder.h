@@ -14,11 +14,14 @@ public:
     SoakFolder()
     {
         std::error_code ec;
-        const std::filesystem::path base =
-            std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
-                                                          : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "boxing-soak-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+        for (const std::filesystem::path& base : {std::filesystem::path("/dev/shm"), std::filesystem::temp_directory_path(ec)}) {
+            if (base.empty() || !std::filesystem::is_directory(base, ec)) continue;
+            std::string pattern = (base / "boxing-soak-XXXXXX").string();
+            if (::mkdtemp(pattern.data()) != nullptr) {
+                path_ = pattern;
+                return;
+            }
+        }
     }
     ~SoakFolder()
     {
