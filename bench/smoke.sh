@@ -23,6 +23,22 @@ run() {
   fi
 }
 
+# A virtual display on a loaded machine now and then refuses the first window; such a run
+# is tried again, up to three times in all. Any other error fails at once.
+run_window() {
+  for attempt in 1 2 3; do
+    echo "== $* (attempt $attempt)"
+    if "$@" >"$log" 2>&1 && ! grep -q "ERROR OCCURRED" "$log"; then
+      cat "$log"
+      return 0
+    fi
+    cat "$log"
+    if ! grep -q "cannot start SDL video" "$log"; then break; fi
+  done
+  echo "smoke: failed: $*" >&2
+  exit 1
+}
+
 run "$bin/bench_saves" "${quick[@]}"
 run "$bin/bench_match" "${quick[@]}" --benchmark_filter='EnterMatchEveryBout|Frame|WholeBout/1/'
 run "$bin/bench_peak_memory" 1
@@ -33,8 +49,8 @@ if [ -x "$bin/bench_window" ]; then
   if [ "$status" -eq 77 ]; then
     echo "smoke: no display, the window benchmarks are left out"
   else
-    run "$here/../scripts/with-display" "$bin/bench_window" "${quick[@]}"
-    run "$here/../scripts/with-display" "$bin/bench_peak_memory_window" 1
+    run_window "$here/../scripts/with-display" "$bin/bench_window" "${quick[@]}"
+    run_window "$here/../scripts/with-display" "$bin/bench_peak_memory_window" 1
   fi
 fi
 echo "smoke: every benchmark program ran"
