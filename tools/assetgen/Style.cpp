@@ -11,6 +11,14 @@ namespace {
 constexpr const char* fontFamily = "DejaVu Sans";
 constexpr double pi = 3.14159265358979323846;
 
+double advance(cairo_t* cr, const std::string& s) {
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, s.c_str(), &extents);
+    return extents.x_advance;
+}
+
+}  // namespace
+
 // Unhinted outlines with grey antialiasing: the same text at 1x and 2x has the same shape,
 // and nothing depends on the machine's font settings.
 void useFont(cairo_t* cr, double size, bool bold) {
@@ -24,14 +32,6 @@ void useFont(cairo_t* cr, double size, bool bold) {
     cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
     cairo_set_font_options(cr, options.get());
 }
-
-double advance(cairo_t* cr, const std::string& s) {
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, s.c_str(), &extents);
-    return extents.x_advance;
-}
-
-}  // namespace
 
 Color darker(const Color& c, double amount) {
     const double k = 1.0 - std::clamp(amount, 0.0, 1.0);

@@ -31,6 +31,8 @@ Color darker(const Color& c, double amount);
 Color lighter(const Color& c, double amount);
 
 void setColor(cairo_t* cr, const Color& c);
+// Selects the game's font (bold or regular) at a size, rendered the same on every machine.
+void useFont(cairo_t* cr, double size, bool bold = true);
 void fill(cairo_t* cr, const Color& c);  // fills the whole surface
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
 // Filled rounded panel with an ink outline of `line` width.

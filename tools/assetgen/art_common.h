@@ -48,7 +48,7 @@ private:
 
 // --- text -----------------------------------------------------------------------------
 
-void useFont(cairo_t* cr, double size, bool bold = true);
+using style::useFont;
 double textWidth(cairo_t* cr, const std::string& s, double size, bool bold = true);
 // The size at which `s` fits `maxWidth`, never above `size`.
 double fittedSize(cairo_t* cr, const std::string& s, double size, double maxWidth, bool bold = true);
