@@ -43,18 +43,13 @@ constexpr int kills = 200;
 constexpr int longestDelayUs = 30000;
 constexpr const char* bigDocumentFile = "bigDocument.json";
 
-constexpr std::array<SavedTable, 10> allTables{
-    SavedTable::Wins,
-    SavedTable::Losses,
-    SavedTable::RoundsPlayed,
-    SavedTable::HealthDamageDealt,
-    SavedTable::HealthDamageReceived,
-    SavedTable::StaminaDamageDealt,
-    SavedTable::StaminaDamageReceived,
-    SavedTable::MatchMoves,
-    SavedTable::MatchRounds,
-    SavedTable::LevelsCompleted,
-};
+// The nine statistics tables and the completion table.
+constexpr std::array<SavedTable, 10> allTables = [] {
+    std::array<SavedTable, 10> tables{};
+    for (std::size_t k = 0; k < statisticsLoadOrder.size(); ++k) tables[k] = statisticsLoadOrder[k];
+    tables.back() = SavedTable::LevelsCompleted;
+    return tables;
+}();
 
 // The two versions of every record: a fresh player's, and a record as full as it gets.
 GameState smallVersion() { return GameState{}; }
