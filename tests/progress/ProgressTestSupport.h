@@ -15,23 +15,10 @@
 #include "progress/ProgressStore.h"
 #include "progress/SavedFormats.h"
 #include "progress/Statistics.h"
+#include "support/SavedFileNames.h"
 
 namespace boxing::testing {
 
-// The eleven saved files in the order a launch loads them.
-inline const std::vector<std::string> elevenFilesInLoadOrder{
-    "myTable.json",
-    "winTable.json",
-    "lossTable.json",
-    "totalRoundsTable.json",
-    "healthDamageDealtTable.json",
-    "healthDamageReceivedTable.json",
-    "staminaDamageDealtTable.json",
-    "staminaDamageReceivedTable.json",
-    "globalMatchMovesTable.json",
-    "roundTable.json",
-    "myLevelTable.json",
-};
 
 inline nlohmann::json sixtyZeros()
 {

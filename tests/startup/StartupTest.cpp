@@ -4,6 +4,7 @@
 
 #include "StartupFixture.h"
 #include "progress/SavedFormats.h"
+#include "support/SavedFileNames.h"
 
 namespace boxing::testing {
 namespace {
@@ -11,19 +12,6 @@ namespace {
 using engine::headless::AudioCall;
 using nlohmann::json;
 
-const std::vector<std::string> elevenFilesInLoadOrder{
-    "myTable.json",
-    "winTable.json",
-    "lossTable.json",
-    "totalRoundsTable.json",
-    "healthDamageDealtTable.json",
-    "healthDamageReceivedTable.json",
-    "staminaDamageDealtTable.json",
-    "staminaDamageReceivedTable.json",
-    "globalMatchMovesTable.json",
-    "roundTable.json",
-    "myLevelTable.json",
-};
 
 std::vector<std::string> audioOps(const std::vector<AudioCall>& calls)
 {
