@@ -51,10 +51,17 @@ SDL_Point windowSize(const SdlOptions& options) {
 
 }  // namespace
 
-SdlVideoSubsystem::SdlVideoSubsystem() {
+SdlVideoSubsystem::SdlVideoSubsystem(Logger& log) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // touches come as touches, mice as mice
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    constexpr Uint32 pauses[] = {50, 100, 200, 400, 600, 650};  // milliseconds, 2 s in all
+    for (const Uint32 pause : pauses) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return;
+        log.line(std::string("video: cannot start (") + SDL_GetError() + "), trying again in " +
+                 std::to_string(pause) + " ms");
+        SDL_Delay(pause);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw sdlFailure("cannot start SDL video");
 }
 
@@ -76,7 +83,8 @@ TtfLibrary::~TtfLibrary() {
     if (started_) TTF_Quit();
 }
 
-SdlPlatform::SdlPlatform(SdlOptions options) : options_(std::move(options)), images_(log_), ttf_(log_) {
+SdlPlatform::SdlPlatform(SdlOptions options)
+    : options_(std::move(options)), video_(log_), images_(log_), ttf_(log_) {
     const SDL_Point size = windowSize(options_);
     window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                    size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

@@ -21,7 +21,10 @@ namespace engine::sdl {
 // Keeps an SDL subsystem (or library) started for as long as it lives.
 class SdlVideoSubsystem {
 public:
-    SdlVideoSubsystem();  // throws std::runtime_error when there is no video device
+    // A display that refuses the first connection (a server still starting or resetting) is
+    // asked again a few times, for about two seconds in all; throws std::runtime_error when
+    // there is still no video device.
+    explicit SdlVideoSubsystem(Logger& log);
     ~SdlVideoSubsystem();
     SdlVideoSubsystem(const SdlVideoSubsystem&) = delete;
     SdlVideoSubsystem& operator=(const SdlVideoSubsystem&) = delete;
