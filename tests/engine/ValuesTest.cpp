@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/Log.h"
@@ -11,24 +12,34 @@
 namespace {
 
 struct NumberCase {
+    std::string title;
     double value;
     std::string text;
 };
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.title << " (" << c.text << ")"; }
 
 class ShortNumbers : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(ShortNumbers, AreWrittenInTheirShortestForm) { EXPECT_EQ(engine::shortNumber(GetParam().value), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShortNumbers,
-                         ::testing::Values(NumberCase{3, "3"}, NumberCase{3.0, "3"}, NumberCase{-12, "-12"},
-                                           NumberCase{66.67, "66.67"}, NumberCase{0.1 + 0.2, "0.3"},
-                                           NumberCase{200.0 / 3.0, "66.666666666667"}, NumberCase{-0.0, "0"},
-                                           NumberCase{1234567, "1234567"}, NumberCase{0.5, "0.5"}));
+                         ::testing::Values(NumberCase{"Whole", 3, "3"}, NumberCase{"WholeWrittenAsDouble", 3.0, "3"},
+                                           NumberCase{"Negative", -12, "-12"},
+                                           NumberCase{"TwoDecimals", 66.67, "66.67"},
+                                           NumberCase{"SumWithRoundingNoise", 0.1 + 0.2, "0.3"},
+                                           NumberCase{"FourteenDigits", 200.0 / 3.0, "66.666666666667"},
+                                           NumberCase{"NegativeZero", -0.0, "0"},
+                                           NumberCase{"SevenDigitsWhole", 1234567, "1234567"},
+                                           NumberCase{"Half", 0.5, "0.5"}),
+                         [](const auto& testCase) { return testCase.param.title; });
 
 struct LetterboxCase {
     int width, height;
     double scale, originX, originY, actualWidth, actualHeight;
 };
+// A window shape is named by its size, as in "640x1136".
+std::string windowSize(const LetterboxCase& c) { return std::to_string(c.width) + "x" + std::to_string(c.height); }
+void PrintTo(const LetterboxCase& c, std::ostream* os) { *os << windowSize(c) << " window"; }
 
 class Letterbox : public ::testing::TestWithParam<LetterboxCase> {};
 
@@ -56,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Letterbox,
                                            // A taller phone: bands above and below.
                                            LetterboxCase{640, 1136, 2, 0, -44, 320, 568},
                                            // A wide window: bands left and right.
-                                           LetterboxCase{960, 480, 1, -320, 0, 960, 480}));
+                                           LetterboxCase{960, 480, 1, -320, 0, 960, 480}),
+                         [](const auto& testCase) { return windowSize(testCase.param); });
 
 TEST(Random, ScriptedValuesAreClampedThenThePolicyAnswers) {
     engine::ScriptedRandom random(engine::ScriptedRandom::WhenEmpty::High);
