@@ -149,7 +149,8 @@ void page(cairo_t* cr, const Page& p, int number, int pageCount) {
             targetPicture(cr, w / 2 - 20, pictureY);
             break;
         case Picture::label: {
-            // A row as the match lays it out: the mock's icon, and a label telling its numbers.
+            // A row as the match lays it out: the mock's icon, and a label telling its numbers in
+            // the colour of a stamina attack, like the icon's ring.
             const tutorial::ExampleLabel example = tutorial::exampleLabel();
             const double gap = 6;
             const double left = w / 2 - (iconSize + gap + labelWidth) / 2.0;
@@ -159,7 +160,7 @@ void page(cairo_t* cr, const Page& p, int number, int pageCount) {
             cairo_restore(cr);
             cairo_save(cr);
             cairo_translate(cr, left + iconSize + gap, pictureY - labelHeight / 2.0);
-            labelCard(cr, red, white, example.name, {example.line}, darker(red, 0.45));
+            labelCard(cr, orange, white, example.name, {example.line}, darker(orange, 0.45));
             cairo_restore(cr);
             break;
         }
