@@ -58,5 +58,15 @@ if grep -Eiq "alsa lib|XDG_RUNTIME_DIR|pulse|pipewire" "$work/silent.err"; then
 fi
 echo "desktop: without sound: $(grep "^audio:" "$work/silent.out")"
 
+# SDL's own choice of sound driver (the machine may or may not have sound): whatever it
+# finds, the libraries it tries keep quiet.
+env -u SDL_AUDIODRIVER -u AUDIODEV timeout 60 "$game" --assets "$assets" --documents "$work/documents" \
+  --width 320 --height 480 --frames 30 >"$work/default.out" 2>"$work/default.err" || fail "the run with SDL's sound driver failed"
+if grep -Eiq "alsa lib|XDG_RUNTIME_DIR|pulse|pipewire" "$work/default.err"; then
+  fail "the sound libraries' noise reached the terminal:"
+  cat "$work/default.err" >&2
+fi
+echo "desktop: SDL's own sound driver: $(grep "^audio:" "$work/default.out" || echo "opened")"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "desktop: all passed"
