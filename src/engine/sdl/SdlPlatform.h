@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/Log.h"
@@ -18,10 +19,18 @@
 
 namespace engine::sdl {
 
+// There is no display to open a window on: the game needs one (its tests play it headless).
+class NoDisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Keeps an SDL subsystem (or library) started for as long as it lives.
 class SdlVideoSubsystem {
 public:
-    SdlVideoSubsystem();  // throws std::runtime_error when there is no video device
+    // Throws NoDisplayError when there is no display: SDL's stand-ins that draw nowhere
+    // ("offscreen", "dummy") are taken only when $SDL_VIDEODRIVER asks for them.
+    SdlVideoSubsystem();
     ~SdlVideoSubsystem();
     SdlVideoSubsystem(const SdlVideoSubsystem&) = delete;
     SdlVideoSubsystem& operator=(const SdlVideoSubsystem&) = delete;
@@ -62,7 +71,8 @@ public:
     AudioOutput& audio() override { return *audio_; }
     int windowPixelWidth() const override { return viewport_.windowWidth(); }
     int windowPixelHeight() const override { return viewport_.windowHeight(); }
-    double imageScaleFactor() const override { return viewport_.scale(); }
+    // The art is chosen by the scale asked for, whatever the window's size.
+    double imageScaleFactor() const override { return options_.scale; }
     std::filesystem::path documentsDir() override { return documentsDir_; }
     std::filesystem::path assetDir() override { return assetDir_; }
     void setIdleTimer(bool enabled) override;
