@@ -211,7 +211,7 @@ void timeProgram(benchmark::State& state, const std::vector<std::string>& args)
 void ProcessGameOneFrame(benchmark::State& state)
 {
     ScratchFolder documents("process");
-    timeProgram(state, {BOXING_GAME_BINARY, "--width", "320", "--height", "480", "--scale", "2", "--frames", "1",
+    timeProgram(state, {BOXING_GAME_BINARY, "--width", "640", "--height", "960", "--scale", "2", "--frames", "1",
                         "--assets", assets(), "--documents", documents.path().string()});
 }
 BENCHMARK(ProcessGameOneFrame)->UseManualTime()->Unit(benchmark::kMillisecond);

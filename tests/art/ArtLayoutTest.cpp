@@ -181,11 +181,11 @@ TEST(MatchResults, BeltsAndBannersFitTheContentWidth) {
         EXPECT_GE(r.left, 0) << name;
         EXPECT_LE(r.right, 320) << name;
     }
-    // The belt screen: the belt with the OK button on its lower edge, both on screen.
+    // The belt screen: the belt card holds the whole OK button, and both are on screen.
     const Rect belt = placed("localbelt.png", 160, 170);
     const Rect ok = placed("okbutton.png", 160, 220);
     EXPECT_GE(belt.top, 0);
-    EXPECT_LT(belt.top, ok.top);
+    EXPECT_TRUE(belt.contains(ok));
 }
 
 TEST(MatchNotices, NoticePanelAndHintsHoldTheirOkButton) {

@@ -42,6 +42,7 @@ Colour colourOf(Rgba pixel) { return Colour{double(pixel.r), double(pixel.g), do
 std::optional<Colour> FrameModel::at(engine::Point p) const
 {
     using Kind = engine::headless::DrawCall::Kind;
+    if (!inside(visible_, p)) return Colour{};  // a bar
     // Whatever lies under the topmost opaque layer at p does not show.
     std::size_t first = 0;
     for (std::size_t i = calls_.size(); i-- > 0;) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the real window should show at a point, worked out from the draw list of the same
 // screen played headless (the game's twin): the pictures' own pixels, blended in drawing
-// order over the black of the cleared window. Where a text is drawn (fonts differ between
+// order over the black of the cleared window, and only on the visible screen: the bars
+// beyond it stay black. Where a text is drawn (fonts differ between
 // the twin and the window) or the opponent's sprite (its frame depends on the moment), the
 // colour is not known.
 
@@ -24,8 +25,9 @@ Colour colourOf(Rgba pixel);
 
 class FrameModel {
 public:
-    FrameModel(std::vector<engine::headless::DrawCall> calls, ImageCache& images)
-        : calls_(std::move(calls)), images_(&images) {}
+    // visibleScreen: the content units the window shows; drawing is clipped to it.
+    FrameModel(std::vector<engine::headless::DrawCall> calls, ImageCache& images, engine::Rect visibleScreen)
+        : calls_(std::move(calls)), images_(&images), visible_(visibleScreen) {}
 
     // The colour at a content point; nothing when it cannot be known.
     std::optional<Colour> at(engine::Point p) const;
@@ -36,6 +38,7 @@ public:
 private:
     std::vector<engine::headless::DrawCall> calls_;
     ImageCache* images_;
+    engine::Rect visible_;
 };
 
 }  // namespace e2e

@@ -52,9 +52,13 @@ std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 std::optional<Shape> shapeNamed(const std::string& name)
 {
     if (name == "portrait") return Shape{name, 320, 480, 1};  // the content area exactly
-    if (name == "wide") return Shape{name, 640, 480, 1};      // margins left and right
-    if (name == "tall") return Shape{name, 320, 640, 1};      // margins above and below
-    if (name == "hidpi") return Shape{name, 320, 480, 2};     // 640x960: the "@2x" images
+    // Wider than the art: more screen left and right as far as the backdrops reach, bars beyond.
+    if (name == "wide") return Shape{name, 1280, 720, 2};
+    if (name == "square") return Shape{name, 600, 600, 1};
+    // Taller than the art: more screen above and below as far as it reaches, bars beyond.
+    if (name == "tall") return Shape{name, 320, 800, 1};
+    if (name == "phone") return Shape{name, 360, 780, 1};     // 19.5:9, all of it on the art
+    if (name == "hidpi") return Shape{name, 640, 960, 2};     // the "@2x" images
     return std::nullopt;
 }
 
@@ -139,7 +143,8 @@ bool Journey::prepare()
              " \"@2x\" files have red and blue swapped, so the screenshots prove which file was drawn");
     }
     images_ = std::make_unique<ImageCache>(assets_);
-    twin_ = std::make_unique<Twin>(assets_, dir_ / "twin-documents", shape_.windowWidth(), shape_.windowHeight());
+    twin_ = std::make_unique<Twin>(assets_, dir_ / "twin-documents", shape_.windowWidth(), shape_.windowHeight(),
+                                   shape_.scale);
     return true;
 }
 

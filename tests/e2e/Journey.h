@@ -20,11 +20,11 @@ namespace e2e {
 
 struct Shape {
     std::string name;
-    int width = 320;   // the game's --width, --height and --scale
+    int width = 320;   // the game's --width and --height: the window's pixels
     int height = 480;
-    double scale = 1;
-    int windowWidth() const { return static_cast<int>(width * scale + 0.5); }
-    int windowHeight() const { return static_cast<int>(height * scale + 0.5); }
+    double scale = 1;  // the game's --scale: the art ("@2x" from 1.5 on)
+    int windowWidth() const { return width; }
+    int windowHeight() const { return height; }
 };
 
 std::optional<Shape> shapeNamed(const std::string& name);

@@ -141,6 +141,33 @@ CheckResult checkScreenshot(const RgbaImage& shot, const ScreenExpectation& e)
         if (tally.matched < 0.95 * tally.known) fail(std::string("the ") + bar.name + " margin differs: " + tally.firstMiss);
     }
 
+    // The bars beyond the visible screen: black, whatever the screen draws near them.
+    const engine::Rect area = e.viewport.visibleWindowArea();
+    int barPoints = 0;
+    int blackPoints = 0;
+    std::string firstLit;
+    for (int y = 1; y < h; y += 7) {
+        for (int x = 1; x < w; x += 7) {
+            const bool inBar = x < area.x - 2 || x > area.x + area.width + 2 || y < area.y - 2 ||
+                               y > area.y + area.height + 2;
+            if (!inBar) continue;
+            ++barPoints;
+            const Colour c = colourOf(shot.at(x, y));
+            if (c.r + c.g + c.b <= 3 * 4) {
+                ++blackPoints;
+            } else if (firstLit.empty()) {
+                firstLit = "window (" + std::to_string(x) + "," + std::to_string(y) + ") is " + describe(c);
+            }
+        }
+    }
+    if (barPoints == 0) {
+        result.lines.push_back("bars: none, the art reaches the window's edges");
+    } else {
+        result.lines.push_back("bars: " + std::to_string(blackPoints) + "/" + std::to_string(barPoints) +
+                               " points black");
+        if (blackPoints != barPoints) fail("a bar beyond the art is not black: " + firstLit);
+    }
+
     // Key objects.
     for (const KeyObject& key : e.keys) {
         int matched = 0;

@@ -3,6 +3,7 @@
 // - it has the window's size and is not blank (many colours, none covering nearly all);
 // - over a grid of the whole window, the colours match wherever the twin's frame is known
 //   and steady, the letterbox margins included (black where nothing is drawn there);
+// - the bars beyond the visible screen (a window wider or taller than the art) are black;
 // - each key object shows its own colours at its own place.
 
 #include <string>

@@ -9,11 +9,6 @@ namespace e2e {
 
 namespace {
 
-engine::Rect visibleScreen(const engine::Viewport& v)
-{
-    return engine::Rect{v.screenOriginX(), v.screenOriginY(), v.actualContentWidth(), v.actualContentHeight()};
-}
-
 engine::Rect intersection(const engine::Rect& a, const engine::Rect& b)
 {
     const double x0 = std::max(a.x, b.x);
@@ -26,14 +21,14 @@ engine::Rect intersection(const engine::Rect& a, const engine::Rect& b)
 }  // namespace
 
 Twin::Twin(const std::filesystem::path& assets, const std::filesystem::path& documents, int windowWidth,
-           int windowHeight)
+           int windowHeight, double artScale)
 {
     engine::headless::HeadlessOptions options;
     options.assetDir = assets;
     options.documentsDir = documents;
     options.windowWidth = windowWidth;
     options.windowHeight = windowHeight;
-    options.imageScale = std::min(windowWidth / 320.0, windowHeight / 480.0);
+    options.imageScale = artScale;
     driver_ = std::make_unique<engine::headless::Driver>(options, std::make_unique<engine::SeededRandom>(1));
     app_ = std::make_unique<boxing::App>(driver_->engine());
     app_->startUp();
@@ -97,7 +92,7 @@ ScreenExpectation Twin::expect(const std::string& screen, const std::vector<std:
     expectation.screen = screen;
     expectation.viewport = v;
     engine.render();
-    expectation.frame = std::make_shared<FrameModel>(driver_->platform().lastFrame(), images);
+    expectation.frame = std::make_shared<FrameModel>(driver_->platform().lastFrame(), images, v.visibleScreen());
     if (scene().empty()) expectation.problems.push_back("the twin shows no screen");
 
     // A pixel and its neighbours one and a half window pixels away: small pictures full of
@@ -112,12 +107,12 @@ ScreenExpectation Twin::expect(const std::string& screen, const std::vector<std:
         // The object's own pixels: where the screen differs with and without it.
         object->isVisible = false;
         engine.render();
-        const FrameModel without(driver_->platform().lastFrame(), images);
+        const FrameModel without(driver_->platform().lastFrame(), images, v.visibleScreen());
         object->isVisible = true;
         engine.render();
 
         KeyObject key{name, {}};
-        const engine::Rect area = intersection(object->contentBounds(), visibleScreen(v));
+        const engine::Rect area = intersection(object->contentBounds(), v.visibleScreen());
         constexpr int grid = 32;
         std::vector<KeySample> found;
         for (int i = 0; i < grid; ++i) {

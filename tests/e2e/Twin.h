@@ -43,8 +43,9 @@ struct WindowPoint {
 
 class Twin {
 public:
+    // artScale: the game's --scale, which chooses its "@2x" images.
     Twin(const std::filesystem::path& assets, const std::filesystem::path& documents, int windowWidth,
-         int windowHeight);
+         int windowHeight, double artScale);
     ~Twin();
     Twin(const Twin&) = delete;
     Twin& operator=(const Twin&) = delete;

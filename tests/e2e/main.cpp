@@ -1,6 +1,6 @@
 // The real game in a real window, played with real input, every screen photographed and
 // checked. Usage:
-//   e2e_journey --shape portrait|wide|tall|hidpi --game PATH --assets DIR --out DIR
+//   e2e_journey --shape portrait|wide|square|tall|phone|hidpi --game PATH --assets DIR --out DIR
 
 #include <iostream>
 #include <string>
@@ -29,7 +29,7 @@ int main(int argc, char** argv)
     }
     const auto shape = e2e::shapeNamed(shapeName);
     if (!shape || paths.game.empty() || paths.assets.empty() || paths.out.empty()) {
-        std::cerr << "usage: e2e_journey --shape portrait|wide|tall|hidpi --game PATH --assets DIR --out DIR\n";
+        std::cerr << "usage: e2e_journey --shape portrait|wide|square|tall|phone|hidpi --game PATH --assets DIR --out DIR\n";
         return 2;
     }
     e2e::Journey journey(*shape, paths);

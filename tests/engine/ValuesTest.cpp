@@ -34,16 +34,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShortNumbers,
                          [](const auto& testCase) { return testCase.param.title; });
 
 struct LetterboxCase {
+    const char* what;
     int width, height;
     double scale, originX, originY, actualWidth, actualHeight;
+    double barX, barY;  // window pixels of the bars left of and above the visible screen
 };
-// A window shape is named by its size, as in "640x1136".
-std::string windowSize(const LetterboxCase& c) { return std::to_string(c.width) + "x" + std::to_string(c.height); }
-void PrintTo(const LetterboxCase& c, std::ostream* os) { *os << windowSize(c) << " window"; }
+void PrintTo(const LetterboxCase& c, std::ostream* os) { *os << c.what << " (" << c.width << "x" << c.height << ")"; }
 
 class Letterbox : public ::testing::TestWithParam<LetterboxCase> {};
 
-TEST_P(Letterbox, FitsTheWholeContentAndWidensTheVisibleScreen) {
+TEST_P(Letterbox, FitsTheWholeContentAndShowsMoreOnlyAsFarAsTheBackdrops) {
     const auto& c = GetParam();
     engine::Viewport viewport;
     viewport.setWindowSize(c.width, c.height);
@@ -52,6 +52,20 @@ TEST_P(Letterbox, FitsTheWholeContentAndWidensTheVisibleScreen) {
     EXPECT_DOUBLE_EQ(viewport.screenOriginY(), c.originY);
     EXPECT_DOUBLE_EQ(viewport.actualContentWidth(), c.actualWidth);
     EXPECT_DOUBLE_EQ(viewport.actualContentHeight(), c.actualHeight);
+    EXPECT_LE(viewport.actualContentWidth(), engine::Viewport::maxVisibleWidth);
+    EXPECT_LE(viewport.actualContentHeight(), engine::Viewport::maxVisibleHeight);
+    // The visible screen lies between equal bars, and its corners are the window's there.
+    const engine::Rect area = viewport.visibleWindowArea();
+    EXPECT_NEAR(area.x, c.barX, 1e-9);
+    EXPECT_NEAR(area.y, c.barY, 1e-9);
+    EXPECT_NEAR(area.x * 2 + area.width, c.width, 1e-9);
+    EXPECT_NEAR(area.y * 2 + area.height, c.height, 1e-9);
+    const auto origin = viewport.contentToWindow({c.originX, c.originY});
+    EXPECT_NEAR(origin.x, c.barX, 1e-9);
+    EXPECT_NEAR(origin.y, c.barY, 1e-9);
+    EXPECT_TRUE(viewport.isOnScreen({c.originX + 1, c.originY + 1}));
+    EXPECT_FALSE(viewport.isOnScreen({c.originX - 1, 240}));
+    EXPECT_FALSE(viewport.isOnScreen({160, c.originY + c.actualHeight + 1}));
     // The content's corners land inside the window and map back.
     const auto corner = viewport.contentToWindow({320, 480});
     EXPECT_LE(corner.x, c.width + 1e-9);
@@ -61,14 +75,21 @@ TEST_P(Letterbox, FitsTheWholeContentAndWidensTheVisibleScreen) {
     EXPECT_NEAR(back.y, 480, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Letterbox,
-                         ::testing::Values(LetterboxCase{320, 480, 1, 0, 0, 320, 480},
-                                           LetterboxCase{640, 960, 2, 0, 0, 320, 480},
-                                           // A taller phone: bands above and below.
-                                           LetterboxCase{640, 1136, 2, 0, -44, 320, 568},
-                                           // A wide window: bands left and right.
-                                           LetterboxCase{960, 480, 1, -320, 0, 960, 480}),
-                         [](const auto& testCase) { return windowSize(testCase.param); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Letterbox,
+    ::testing::Values(LetterboxCase{"content", 320, 480, 1, 0, 0, 320, 480, 0, 0},
+                      LetterboxCase{"contentDoubled", 640, 960, 2, 0, 0, 320, 480, 0, 0},
+                      // Phones taller than the content: more screen above and below, no bars.
+                      LetterboxCase{"phone16by9", 640, 1136, 2, 0, -44, 320, 568, 0, 0},
+                      LetterboxCase{"phone360x780", 360, 780, 1.125, 0, -320.0 / 3, 320, 2080.0 / 3, 0, 0},
+                      // As wide as the backdrops reach: more screen left and right, no bars.
+                      LetterboxCase{"fourByFive", 768, 960, 2, -32, 0, 384, 480, 0, 0},
+                      // Wider or taller than the backdrops: bars beyond them.
+                      LetterboxCase{"wide", 960, 480, 1, -32, 0, 384, 480, 288, 0},
+                      LetterboxCase{"wide1280x720", 1280, 720, 1.5, -32, 0, 384, 480, 352, 0},
+                      LetterboxCase{"square", 600, 600, 1.25, -32, 0, 384, 480, 60, 0},
+                      LetterboxCase{"tall", 320, 800, 1, 0, -120, 320, 720, 0, 40}),
+    [](const ::testing::TestParamInfo<LetterboxCase>& letterbox) { return std::string(letterbox.param.what); });
 
 TEST(Random, ScriptedValuesAreClampedThenThePolicyAnswers) {
     engine::ScriptedRandom random(engine::ScriptedRandom::WhenEmpty::High);

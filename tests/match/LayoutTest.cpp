@@ -61,11 +61,11 @@ TEST(MatchLayout, ObjectsLieAtTheirPlacesOnTheContentArea)
 TEST(MatchLayout, OnAWiderScreenTheColumnsMoveApartWithTheEdges)
 {
     MatchHarness::Settings wide;
-    wide.windowWidth = 640;  // 160 units of screen on each side of the content area
+    wide.windowWidth = 384;  // 32 units of screen on each side of the content area, as far as the ring reaches
     MatchHarness h(wide);
-    ASSERT_EQ(h.engine().viewport().screenOriginX(), -160);
+    ASSERT_EQ(h.engine().viewport().screenOriginX(), -32);
     ASSERT_TRUE(h.enter(1));
-    expectPlaces(h, 160);
+    expectPlaces(h, 32);
 }
 
 TEST(MatchLayout, AtEntryOnlyThePlayAreasFixedPartsShowWithTheBoutsNumbers)

@@ -21,7 +21,8 @@ struct Shape {
 void PrintTo(const Shape& shape, std::ostream* os) { *os << shape.what << " screen"; }
 
 const Shape tall{"tall", 320, 568, 0, -44, 320, 524};
-const Shape wide{"wide", 480, 480, -80, 0, 400, 480};
+// As wide as the backdrops reach (any wider shows bars beyond them).
+const Shape wide{"wide", 384, 480, -32, 0, 352, 480};
 
 class ShapedScreen : public MenuHarness, public ::testing::WithParamInterface<Shape> {
 protected:

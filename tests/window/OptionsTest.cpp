@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/sdl/SdlOptions.h"
 #include "engine/sdl/SdlRenderer.h"
 
@@ -15,6 +20,7 @@ TEST(Options, WindowSizeScaleFramesAndScreenshot) {
                                 "--screenshot", "/tmp/x.png", "--assets", "/a", "--documents", "/d"});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const auto& o = *parsed.options;
+    // The size is the window's own; the scale chooses the art and multiplies nothing.
     EXPECT_EQ(o.width, 400);
     EXPECT_EQ(o.height, 600);
     EXPECT_DOUBLE_EQ(o.scale, 1.5);
@@ -28,12 +34,40 @@ TEST(Options, WindowSizeScaleFramesAndScreenshot) {
 TEST(Options, DefaultIsTheContentSizeDoubledAndFittedToTheDisplay) {
     auto parsed = parseOptions(std::vector<std::string>{});
     ASSERT_TRUE(parsed.options);
-    EXPECT_EQ(parsed.options->width, 320);
-    EXPECT_EQ(parsed.options->height, 480);
+    EXPECT_EQ(parsed.options->width, 640);
+    EXPECT_EQ(parsed.options->height, 960);
     EXPECT_DOUBLE_EQ(parsed.options->scale, 2);
     EXPECT_FALSE(parsed.options->sizeGiven);
     EXPECT_EQ(parsed.options->maxFrames, 0);
 }
+
+struct SizeCase {
+    const char* what;
+    std::vector<std::string> args;
+    int width, height;
+    double scale;
+    bool sizeGiven;
+};
+
+class WindowSizes : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(WindowSizes, TheSizeIsTheWindowsAndTheScaleOnlySizesTheDefault) {
+    const SizeCase& c = GetParam();
+    auto parsed = parseOptions(c.args);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->width, c.width);
+    EXPECT_EQ(parsed.options->height, c.height);
+    EXPECT_DOUBLE_EQ(parsed.options->scale, c.scale);
+    EXPECT_EQ(parsed.options->sizeGiven, c.sizeGiven);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowSizes,
+    ::testing::Values(SizeCase{"sizeAtDefaultScale", {"--width", "1280", "--height", "720"}, 1280, 720, 2, true},
+                      SizeCase{"sizeAtScaleOne", {"--scale", "1", "--width", "360", "--height", "780"}, 360, 780, 1, true},
+                      SizeCase{"scaleOnly", {"--scale", "1"}, 320, 480, 1, false},
+                      SizeCase{"scaleOnlyUneven", {"--scale", "1.5"}, 480, 720, 1.5, false}),
+    [](const ::testing::TestParamInfo<SizeCase>& size) { return std::string(size.param.what); });
 
 TEST(Options, WrongArgumentsAreRefusedWithTheUsage) {
     const std::vector<std::vector<std::string>> wrong = {
@@ -50,6 +84,30 @@ TEST(Options, WrongArgumentsAreRefusedWithTheUsage) {
     auto help = parseOptions({"--help"});
     EXPECT_FALSE(help.options);
     EXPECT_TRUE(help.helpAsked);
+}
+
+// Every option of the parser has its own line in the usage text, and the README's
+// "Playing" section names each of them.
+TEST(Options, HelpAndTheReadmeListEveryOption) {
+    const std::string usage = engine::sdl::usageText();
+    std::ifstream in(std::string(BOXING_SOURCE_DIR) + "/README.md");
+    ASSERT_TRUE(in) << "no README.md";
+    const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto playing = readme.find("## Playing");
+    ASSERT_NE(playing, std::string::npos);
+    const std::string section = readme.substr(playing, readme.find("\n## ", playing + 1) - playing);
+    for (const char* option : {"--width", "--height", "--scale", "--frames", "--screenshot", "--assets",
+                               "--documents", "--title", "--help"}) {
+        SCOPED_TRACE(option);
+        EXPECT_NE(usage.find(std::string("\n  ") + option + " "), std::string::npos) << "no line of its own";
+        EXPECT_NE(section.find(std::string("`") + option), std::string::npos) << "not in the README";
+        // The parser knows it: given alone with a value, it is not "unknown".
+        const auto parsed = parseOptions({option, option == std::string("--title") ? "x" : "2"});
+        EXPECT_EQ(parsed.error.find("unknown option"), std::string::npos) << parsed.error;
+    }
+    for (const char* variable : {"BOXING_DOCUMENTS", "BOXING_ASSETS", "BOXING_SCREENSHOT_DIR"}) {
+        EXPECT_NE(section.find(variable), std::string::npos) << variable;
+    }
 }
 
 TEST(Options, HighResolutionNames) {

@@ -20,6 +20,7 @@ struct Shape {
     double scale;
     int pixelWidth, pixelHeight;  // the drawable that results
     double contentScale;          // device pixels per content unit
+    double artScale;              // what chooses the "@2x" files: the scale asked for
     bool barsLeftRight, barsTopBottom;
     Rgb expectedImage;
 };
@@ -35,7 +36,7 @@ TEST_P(RenderingTest, DrawsTheSceneLetterboxedWithBarsWhereTheShapeDiffers) {
     auto& platform = window.platform();
     ASSERT_EQ(platform.windowPixelWidth(), shape.pixelWidth);
     ASSERT_EQ(platform.windowPixelHeight(), shape.pixelHeight);
-    EXPECT_DOUBLE_EQ(platform.imageScaleFactor(), shape.contentScale);
+    EXPECT_DOUBLE_EQ(platform.imageScaleFactor(), shape.artScale);
     EXPECT_DOUBLE_EQ(window.engine().viewport().scale(), shape.contentScale);
 
     auto frame = window.capture();
@@ -104,11 +105,12 @@ TEST_P(RenderingTest, DrawsTheSceneLetterboxedWithBarsWhereTheShapeDiffers) {
 
 INSTANTIATE_TEST_SUITE_P(
     WindowShapes, RenderingTest,
-    ::testing::Values(Shape{"portraitDoubled", 320, 480, 2, 640, 960, 2, false, false, imageColour2x},
-                      Shape{"portraitPlain", 320, 480, 1, 320, 480, 1, false, false, imageColour},
-                      Shape{"wide", 960, 480, 1, 960, 480, 1, true, false, imageColour},
-                      Shape{"tall", 320, 720, 1, 320, 720, 1, false, true, imageColour},
-                      Shape{"tallDoubled", 400, 900, 2, 800, 1800, 2.5, false, true, imageColour2x}),
+    ::testing::Values(Shape{"portraitDoubled", 320, 480, 2, 640, 960, 2, 2, false, false, imageColour2x},
+                      Shape{"portraitPlain", 320, 480, 1, 320, 480, 1, 1, false, false, imageColour},
+                      Shape{"wide", 960, 480, 1, 960, 480, 1, 1, true, false, imageColour},
+                      // Bars come only past the 720 units of height that the backdrops reach.
+                      Shape{"tall", 320, 800, 1, 320, 800, 1, 1, false, true, imageColour},
+                      Shape{"tallDoubled", 400, 1000, 2, 800, 2000, 2.5, 2, false, true, imageColour2x}),
     [](const ::testing::TestParamInfo<Shape>& shapeInfo) { return std::string(shapeInfo.param.name); });
 
 TEST(Rendering, FollowsTheWindowWhenItIsResized) {
@@ -120,7 +122,8 @@ TEST(Rendering, FollowsTheWindowWhenItIsResized) {
     }
     ASSERT_EQ(window.engine().viewport().windowWidth(), 480);
     EXPECT_EQ(window.engine().viewport().windowHeight(), 720);
-    EXPECT_DOUBLE_EQ(window.platform().imageScaleFactor(), 1.5);
+    EXPECT_DOUBLE_EQ(window.engine().viewport().scale(), 1.5);
+    EXPECT_DOUBLE_EQ(window.platform().imageScaleFactor(), 1);  // the art stays the one asked for
     auto frame = window.capture();
     ASSERT_TRUE(frame);
     EXPECT_EQ(pixelAt(*frame, 240, 2), background);      // 480 x 720 is the content's own shape

@@ -50,8 +50,9 @@ TestWindow::TestWindow(int width, int height, double scale,
     : dir_("window") {
     writeSceneAssets(dir_.path() / "assets");
     engine::sdl::SdlOptions options;
-    options.width = width;
-    options.height = height;
+    // A window of the content's points at that scale, drawing the art of that scale.
+    options.width = static_cast<int>(std::lround(width * scale));
+    options.height = static_cast<int>(std::lround(height * scale));
     options.scale = scale;
     options.sizeGiven = true;
     options.assetDir = dir_.path() / "assets";

@@ -50,7 +50,8 @@ std::string absentDisplay() {
 }
 
 TEST(VideoStart, ADisplayThatNeverAnswersFailsWithTheReasonAfterAskingAgain) {
-    DisplayVariable display(absentDisplay());
+    const std::string absent = absentDisplay();
+    DisplayVariable display(absent);
     ::testing::internal::CaptureStdout();
     std::string reason;
     try {
@@ -60,15 +61,17 @@ TEST(VideoStart, ADisplayThatNeverAnswersFailsWithTheReasonAfterAskingAgain) {
     }
     const std::string printed = ::testing::internal::GetCapturedStdout();
     EXPECT_NE(reason.find("cannot start SDL video"), std::string::npos) << reason;
-    EXPECT_NE(printed.find("video: cannot start"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("video: display " + absent + " refused"), std::string::npos) << printed;
     EXPECT_NE(printed.find("trying again"), std::string::npos) << printed;
 }
 
 TEST(VideoStart, TheDisplayOfTheRunOpensAtOnce) {
+    const char* display = std::getenv("DISPLAY");
+    ASSERT_NE(display, nullptr);
     ::testing::internal::CaptureStdout();
     TestWindow window(320, 480, 1);
     const std::string printed = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(printed.find("video: cannot start"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find(std::string("video: display ") + display + " refused"), std::string::npos) << printed;
 }
 
 }  // namespace

@@ -81,6 +81,11 @@ inline constexpr std::array moveArt{
     ImageSpec{"02e4la.png", labelWidth, labelHeight},
 };
 
+// The belt screen's card: drawn centred 50 units above the OK button, it holds the whole
+// button on its lower part.
+inline constexpr int beltWidth = 280;
+inline constexpr int beltHeight = 170;
+
 // The match screen: rings, papers, row controls, banners, results, belts, hints, notices.
 inline constexpr std::array matchArt{
     ImageSpec{"localring.png", backdropWidth, 576},
@@ -111,9 +116,9 @@ inline constexpr std::array matchArt{
     ImageSpec{"tryagaintext.png", 200, 16},
     ImageSpec{"okbutton.png", 72, 30},
     ImageSpec{"okbuttonpressed.png", 72, 30},
-    ImageSpec{"localbelt.png", 280, 110},
-    ImageSpec{"nationalbelt.png", 280, 110},
-    ImageSpec{"worldbelt.png", 280, 110},
+    ImageSpec{"localbelt.png", beltWidth, beltHeight},
+    ImageSpec{"nationalbelt.png", beltWidth, beltHeight},
+    ImageSpec{"worldbelt.png", beltWidth, beltHeight},
     ImageSpec{"newmovemenu.png", 280, 130},
     ImageSpec{"newattack.png", 260, 56},
     ImageSpec{"newspecial.png", 260, 56},

@@ -393,19 +393,20 @@ void belt(cairo_t* cr, const BeltLook& look) {
     const auto& s = entry("localbelt.png");
     const double w = s.width;
     const double h = s.height;
-    // A dark card with a gold rim; the OK button sits on its lower edge.
+    // A dark card with a gold rim; the OK button sits on its lower part, inside the rim.
     raisedPanel(cr, 1, 1, w - 2, h - 2, night, 12, 2);
     cairo_save(cr);
-    roundedRect(cr, 5, 5, w - 10, h - 12, 9);
+    roundedRect(cr, 5, 5, w - 10, h - 20, 9);
     setColor(cr, gold);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
     cairo_restore(cr);
-    outlinedText(cr, std::string(look.title), w / 2, 17, fittedSize(cr, std::string(look.title), 17, w - 30), gold,
+    outlinedText(cr, std::string(look.title), w / 2, 20, fittedSize(cr, std::string(look.title), 17, w - 30), gold,
                  ink, 1.5);
 
-    // The strap with stitching, side plates and the big centre plate.
-    const double strapY = 42;
+    // The strap with stitching, side plates and the big centre plate, between the title and
+    // the room left for the OK button.
+    const double strapY = 52;
     const double strapH = 30;
     panel(cr, 16, strapY, w - 32, strapH, look.strap, 8, 2);
     cairo_save(cr);

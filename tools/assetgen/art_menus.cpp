@@ -161,8 +161,8 @@ void menuFace(cairo_t* cr, double x, double y, double w, double h, const Color& 
          Align::Left);
 }
 
-// The released look sits a little inside the image; the pressed ("big") look fills it, so the
-// button swells under the finger.
+// Both looks sit a little inside the image. The pressed ("big") look lights up in the same
+// place: a held button never grows over what lies around it.
 constexpr double releasedInsetX = 4;
 constexpr double releasedInsetY = 3;
 
@@ -172,8 +172,9 @@ void releasedButton(cairo_t* cr, const MenuButton& b) {
 }
 
 void pressedButton(cairo_t* cr, const MenuButton& b) {
-    menuFace(cr, 0.5, 0.5, champButtonWidth - 1, champButtonHeight - 1, lighter(b.face, 0.12), b.emblem, b.title,
-             b.subtitle, white, b.starRoom);
+    menuFace(cr, releasedInsetX, releasedInsetY, champButtonWidth - 2 * releasedInsetX,
+             champButtonHeight - 2 * releasedInsetY, lighter(b.face, 0.18), b.emblem, b.title, b.subtitle, white,
+             b.starRoom);
 }
 
 void lockedButton(cairo_t* cr, const LockedButton& b) {
@@ -202,7 +203,7 @@ void championStar(cairo_t* cr) {
 
 void backButton(cairo_t* cr, bool pressed) {
     const double c = 21;
-    const double r = pressed ? 19.5 : 18;
+    const double r = 18;  // pressed, the face lightens in the same circle
     cairo_save(cr);
     cairo_new_path(cr);
     cairo_arc(cr, c, c + 1.5, r, 0, 2 * pi);
@@ -231,7 +232,7 @@ void backButton(cairo_t* cr, bool pressed) {
 
 // --- heads of the bout selection ---------------------------------------------------------
 
-constexpr double headRadius = 26;  // the released head; the pressed one fills the image
+constexpr double headRadius = 26;  // both looks; the pressed head gets a gold ring in the same circle
 
 void roundHead(cairo_t* cr, const opponents::Look& look, const opponents::Profile& profile, double radius,
                bool pressed) {
@@ -255,9 +256,11 @@ void roundHead(cairo_t* cr, const opponents::Look& look, const opponents::Profil
     fighterBust(cr, look, profile, c, c + radius * 0.02, radius * 1.28, 1, true);
     cairo_reset_clip(cr);
     cairo_new_path(cr);
-    cairo_arc(cr, c, c, radius - 1, 0, 2 * pi);
+    // The ring's outer edge stays on the head's circle, however wide the ring.
+    const double ringWidth = pressed ? 3.5 : 2.2;
+    cairo_arc(cr, c, c, radius - ringWidth / 2, 0, 2 * pi);
     setColor(cr, pressed ? gold : ink);
-    cairo_set_line_width(cr, pressed ? 3.5 : 2.2);
+    cairo_set_line_width(cr, ringWidth);
     cairo_stroke(cr);
     if (pressed) {
         cairo_new_path(cr);
@@ -393,7 +396,7 @@ void writeMenuArt(AssetWriter& out) {
         out.png(catalog::miniHeadName(n), headSize, headSize,
                 [&](cairo_t* cr) { roundHead(cr, look, profile, headRadius, false); });
         out.png(catalog::miniHeadPressedName(n), headSize, headSize,
-                [&](cairo_t* cr) { roundHead(cr, look, profile, headSize / 2.0 - 0.5, true); });
+                [&](cairo_t* cr) { roundHead(cr, look, profile, headRadius, true); });
         out.png(catalog::posterFaceName(n), catalog::posterFaceWidth, catalog::posterFaceHeight,
                 [&](cairo_t* cr) { portrait(cr, look, profile, -1); });
         out.png(catalog::enemyNameName(n), catalog::nameplateWidth, catalog::nameplateHeight,

@@ -437,16 +437,6 @@ bool looksLikeLabel(const std::string& name) {
 
 }  // namespace
 
-void paintPlayerMoveLabel(cairo_t* cr, std::string_view image) {
-    for (const PlayerLabel& label : playerLabels) {
-        if (label.image == image) {
-            labelPainter(bandOf(label.list), bandTextOf(label.list), label.name, label.effect, label.limitText)(cr);
-            return;
-        }
-    }
-    throw std::invalid_argument("not a player move label: " + std::string(image));
-}
-
 void paintOpponentSlotIcon(cairo_t* cr, std::string_view image) {
     const std::map<std::string, SlotUse> slots = shownSlotIcons();
     const auto found = slots.find(std::string(image));

@@ -9,11 +9,12 @@
 
 #include "ArtCatalog.h"
 #include "Generators.h"
+#include "TutorialPages.h"
 #include "art_common.h"
 #include "art_moves.h"
 
+#include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace assetgen {
 
@@ -22,57 +23,8 @@ namespace {
 using namespace style;
 using namespace art;
 
-struct Page {
-    std::string_view image;
-    std::string_view title;
-    std::string_view body;
-    enum class Picture { none, gloves, heart, bolt, actions, upLeft, icon, label, target, upRight } picture;
-};
-
-constexpr Page pages[] = {
-    {"tut1.png", "WELCOME TO THE RING!",
-     "Knock your opponent out to win the bout. If he is still standing after round 9, you lose on points.",
-     Page::Picture::gloves},
-    {"tut2.png", "HEALTH",
-     "Your health is at the bottom of the screen, your opponent's at the top. Punches to the head take it "
-     "away. At 0 health a fighter is knocked out.",
-     Page::Picture::heart},
-    {"tut3.png", "STAMINA",
-     "Next to health is stamina. Punches to the body take it away. Your own moves never use it up.",
-     Page::Picture::bolt},
-    {"tut4.png", "STAMINA OPENS MOVES",
-     "Every move needs a certain stamina. Wear your opponent's stamina down and his strongest moves are out "
-     "of reach. The same goes for you!",
-     Page::Picture::none},
-    {"tut5.png", "YOUR TURN",
-     "You have 4 actions a round: spend them on ATTACK, DEFEND and SPECIAL moves. Then your opponent takes "
-     "his turn. Pause at any time with the button at the top right.",
-     Page::Picture::actions},
-    {"tut6.png", "MOVE ICONS",
-     "The icon at the top left is a move: a body punch that takes 3 stamina. The small dark number is the "
-     "stamina needed to throw it.",
-     Page::Picture::icon},
-    {"tut7.png", "MOVE LABELS",
-     "Beside each of your icons, a label tells the move's damage, the stamina it needs and how often you "
-     "may use it.",
-     Page::Picture::label},
-    {"tut8.png", "CROSSED OUT",
-     "A cross means the move can't be used now: there is not enough stamina for it, or it is used up for "
-     "this round or this match.",
-     Page::Picture::upLeft},
-    {"tut9.png", "ATTACK",
-     "Tap ATTACK, pick a punch, then aim it: the HEAD takes your opponent's health, the BODY his stamina.",
-     Page::Picture::target},
-    {"tut10.png", "YOUR OPPONENT",
-     "On the right are his moves. In his turn he plays them in order, one every 3 seconds. Each icon shows "
-     "its damage.",
-     Page::Picture::upRight},
-    {"tut11.png", "DEFEND AND SPECIALS",
-     "DEFEND: pick a block, then tap the arrow by his punch to soften it. Each SPECIAL helps once a match.",
-     Page::Picture::none},
-};
-
-constexpr int pageCount = static_cast<int>(std::size(pages));
+using tutorial::Page;
+using tutorial::Picture;
 
 void glovesPicture(cairo_t* cr, double cx, double cy) {
     glove(cr, cx - 24, cy, 40, -0.25, red);
@@ -104,7 +56,29 @@ void targetPicture(cairo_t* cr, double cx, double cy) {
     text(cr, "BODY", cx + 42, cy + 8, 8, darker(orange, 0.2), Align::Left);
 }
 
-void page(cairo_t* cr, const Page& p, int number) {
+// How far down a page's words may reach: above its picture, which is centred 46 units above
+// the bottom (the icon page's larger one starts 86 above it), or above the footer.
+double wordsEnd(Picture picture, double h) {
+    switch (picture) {
+        case Picture::none:
+        case Picture::upLeft:
+        case Picture::upRight:
+            return h - 26;
+        case Picture::icon:
+            return h - 88;
+        case Picture::heart:
+        case Picture::bolt:
+        case Picture::actions:
+            return h - 62;
+        case Picture::gloves:
+        case Picture::target:
+        case Picture::label:
+            return h - 70;
+    }
+    return h - 70;
+}
+
+void page(cairo_t* cr, const Page& p, int number, int pageCount) {
     const catalog::ImageSpec& entry = catalog::specOf(catalog::tutorialArt, p.image);
     const double w = entry.width;
     const double h = entry.height;
@@ -118,32 +92,37 @@ void page(cairo_t* cr, const Page& p, int number) {
     cairo_restore(cr);
 
     const double titleY = small ? 17 : 22;
-    const std::string title(p.title);
+    const std::string& title = p.title;
     text(cr, title, w / 2, titleY, fittedSize(cr, title, small ? 15 : 17, w - 40), red);
     const double bodySize = small ? 9.6 : 10.8;
     const double lineHeight = small ? 12.2 : 14;
-    paragraph(cr, std::string(p.body), w / 2, titleY + (small ? 18 : 23), w - 34, bodySize, lineHeight, ink);
+    const double lastLine = paragraph(cr, p.body, w / 2, titleY + (small ? 18 : 23), w - 34, bodySize, lineHeight, ink);
+    // The last line reaches about 0.6 of its size below its middle, descenders included.
+    if (lastLine + bodySize * 0.6 > wordsEnd(p.picture, h)) {
+        throw std::logic_error(std::string(p.image) + ": the words run into the picture or the footer (last line at " +
+                               std::to_string(lastLine) + ")");
+    }
 
     const double pictureY = h - 46;
     switch (p.picture) {
-        case Page::Picture::none:
+        case Picture::none:
             break;
-        case Page::Picture::heart:
+        case Picture::heart:
             heart(cr, w / 2, pictureY, 26, red);
             break;
-        case Page::Picture::bolt:
+        case Picture::bolt:
             bolt(cr, w / 2, pictureY, 30, orange);
             break;
-        case Page::Picture::actions:
+        case Picture::actions:
             for (int i = 0; i < 4; ++i) {
                 glove(cr, w / 2 + (i - 1.5) * 30, pictureY, 24, -0.3, red);
             }
             break;
-        case Page::Picture::upLeft:
+        case Picture::upLeft:
             // Points out of the page at the move shown above it on the left.
             arrow(cr, 40, 34, 12, 10, 4, gold);
             break;
-        case Page::Picture::icon: {
+        case Picture::icon: {
             // The same icon, larger, with what its two numbers mean.
             arrow(cr, 40, 34, 12, 10, 4, gold);
             const double scale = 1.5;
@@ -152,7 +131,7 @@ void page(cairo_t* cr, const Page& p, int number) {
             cairo_save(cr);
             cairo_translate(cr, x, y);
             cairo_scale(cr, scale, scale);
-            paintOpponentSlotIcon(cr, "02c.png");
+            paintOpponentSlotIcon(cr, tutorial::mockMove.icon);
             cairo_restore(cr);
             text(cr, "DAMAGE", x - 34, y + 43, 8.5, darker(orange, 0.3), Align::Right);
             arrow(cr, x - 30, y + 43, x + 16, y + 43, 1.6, darker(orange, 0.3));
@@ -160,21 +139,31 @@ void page(cairo_t* cr, const Page& p, int number) {
             arrow(cr, x + iconSize * scale + 22, y + 10, x + iconSize * scale - 4, y + 10, 1.6, ink);
             break;
         }
-        case Page::Picture::upRight:
+        case Picture::upRight:
             arrow(cr, w - 36, 25, w - 11, 6, 4, gold);
             break;
-        case Page::Picture::gloves:
+        case Picture::gloves:
             glovesPicture(cr, w / 2, pictureY);
             break;
-        case Page::Picture::target:
+        case Picture::target:
             targetPicture(cr, w / 2 - 20, pictureY);
             break;
-        case Page::Picture::label:
+        case Picture::label: {
+            // A row as the match lays it out: the mock's icon, and a label telling its numbers in
+            // the colour of a stamina attack, like the icon's ring.
+            const tutorial::ExampleLabel example = tutorial::exampleLabel();
+            const double gap = 6;
+            const double left = w / 2 - (iconSize + gap + labelWidth) / 2.0;
             cairo_save(cr);
-            cairo_translate(cr, w / 2 - labelWidth / 2.0, pictureY - labelHeight / 2.0);
-            paintPlayerMoveLabel(cr, "atkLabel2.png");
+            cairo_translate(cr, left, pictureY - iconSize / 2.0);
+            paintOpponentSlotIcon(cr, tutorial::mockMove.icon);
+            cairo_restore(cr);
+            cairo_save(cr);
+            cairo_translate(cr, left + iconSize + gap, pictureY - labelHeight / 2.0);
+            labelCard(cr, orange, white, example.name, {example.line}, darker(orange, 0.45));
             cairo_restore(cr);
             break;
+        }
     }
 
     // Footer: where the reader is, and what a tap does.
@@ -186,10 +175,13 @@ void page(cairo_t* cr, const Page& p, int number) {
 }  // namespace
 
 void writeTutorialArt(AssetWriter& out) {
+    const auto pages = tutorial::pages();
+    const int pageCount = static_cast<int>(pages.size());
     int number = 1;
     for (const Page& p : pages) {
         const catalog::ImageSpec& entry = catalog::specOf(catalog::tutorialArt, p.image);
-        out.png(std::string(p.image), entry.width, entry.height, [&p, number](cairo_t* cr) { page(cr, p, number); });
+        out.png(std::string(p.image), entry.width, entry.height,
+                [&p, number, pageCount](cairo_t* cr) { page(cr, p, number, pageCount); });
         ++number;
     }
     // The page button lies, all but invisible, over the whole screen and takes every tap.

@@ -27,10 +27,12 @@ void amountStar(cairo_t* cr, double w, double h, const Color& face, const std::s
     art::outlinedText(cr, label, cx, cy + 0.5, size, style::white, style::ink, 2.6);
 }
 
-// A blue tag with a shield and the amount the defend takes off the attack.
+// A blue tag with a shield and the amount the defend takes off the attack. It lies over the
+// row's label, which is a little smaller: the tag's plate is opaque and reaches past the
+// label on every side, corners included, so nothing of the label shows through and the
+// amount reads on a plain ground.
 void defendedMarker(cairo_t* cr, double w, double h, int amount) {
-    const Color glass{style::darkBlue.r, style::darkBlue.g, style::darkBlue.b, 0.80};
-    style::panel(cr, 1, 1, w - 2, h - 2, glass, 9, 2);
+    style::panel(cr, 0, 0, w, h, style::darkBlue, 7, 2);
     art::shield(cr, 22, h / 2, 26, style::blue);
     style::text(cr, "DEFENDED", 40, h / 2 - 9, 9, style::lighter(style::blue, 0.55), style::Align::Left);
     art::outlinedText(cr, "-" + std::to_string(amount), 40, h / 2 + 7, 17, style::gold, style::ink, 3,

@@ -1,6 +1,7 @@
 // The interface sheet "sprites/uispritesheet.png": buttons with their pressed looks, the
 // status labels and stars, the banners, the head-and-body target, the pause menu panels and
-// their texts. Every frame is painted to the size it is drawn at on screen.
+// their texts. Every frame is painted to the size it is drawn at on screen; a pressed look
+// keeps to the footprint of its released twin inside its larger frame.
 
 #include "Generators.h"
 #include "SheetPainting.h"
@@ -13,6 +14,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace assetgen {
 
@@ -494,6 +496,27 @@ std::map<std::string, FrameArt> interfaceArt() {
     return art;
 }
 
+// A pressed look's frame is larger than its released twin's, yet the held button must not
+// grow over its neighbours: the pressed art is painted at the released size in the middle of
+// its frame, where the game draws it centred on the same point, and the rest stays clear.
+void paintFrame(const atlases::SheetInfo& info, const std::map<std::string, FrameArt>& art, cairo_t* cr,
+                const std::string& name, double w, double h) {
+    constexpr std::string_view pressedWord = "pressed";
+    const bool pressed = name.size() > pressedWord.size() && name.ends_with(pressedWord);
+    const engine::FrameRecord* released =
+        pressed ? info.frame(name.substr(0, name.size() - pressedWord.size())) : nullptr;
+    if (released == nullptr) {
+        art.at(name)(cr, w, h);
+        return;
+    }
+    const double releasedW = released->drawnWidth();
+    const double releasedH = released->drawnHeight();
+    cairo_save(cr);
+    cairo_translate(cr, (w - releasedW) / 2, (h - releasedH) / 2);
+    art.at(name)(cr, releasedW, releasedH);
+    cairo_restore(cr);
+}
+
 }  // namespace
 
 void writeInterfaceSheet(AssetWriter& out) {
@@ -505,7 +528,9 @@ void writeInterfaceSheet(AssetWriter& out) {
         }
     }
     sheets::writeSheet(out, "sprites/uispritesheet.png", info,
-                       [&](cairo_t* cr, const std::string& name, double w, double h) { art.at(name)(cr, w, h); }, true);
+                       [&](cairo_t* cr, const std::string& name, double w, double h) {
+                           paintFrame(info, art, cr, name, w, h);
+                       }, true);
 }
 
 }  // namespace assetgen

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/sdl/QuietStandardError.h"
 
 namespace engine::sdl {
 
@@ -12,19 +13,26 @@ constexpr int maxChannels = 256;
 }  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path assetDir, Logger& log) : assetDir_(std::move(assetDir)), log_(log) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log_.line(std::string("audio: no audio device (") + SDL_GetError() + "), running silent");
-        return;
+    std::string failure;
+    {
+        const QuietStandardError quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            failure = std::string("no audio device (") + SDL_GetError() + ")";
+        } else {
+            subsystemStarted_ = true;
+            if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+                failure = std::string("cannot open the audio device (") + Mix_GetError() + ")";
+            }
+        }
     }
-    subsystemStarted_ = true;
-    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
-        log_.line(std::string("audio: MP3 decoder not initialised: ") + Mix_GetError());
-    }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        log_.line(std::string("audio: cannot open the audio device (") + Mix_GetError() + "), running silent");
+    if (!failure.empty()) {
+        log_.line("audio: " + failure + ", running silent");
         return;
     }
     deviceOpen_ = true;
+    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+        log_.line(std::string("audio: MP3 decoder not initialised: ") + Mix_GetError());
+    }
     channelCount_ = Mix_AllocateChannels(initialChannels);
 }
 
@@ -35,10 +43,8 @@ SdlAudio::~SdlAudio() {
     }
     sounds_.clear();  // chunks and music are freed while the device is still open
     if (deviceOpen_) Mix_CloseAudio();
-    if (subsystemStarted_) {
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    if (deviceOpen_) Mix_Quit();
+    if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 SoundId SdlAudio::loadSound(const std::string& file) { return load(file, false); }

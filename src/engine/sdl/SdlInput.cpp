@@ -49,8 +49,12 @@ bool InputRouter::handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return true;
             if (finger_ || mouseDown_) return true;
-            mouseDown_ = true;
-            touch(TouchPhase::Began, platform_.windowPointToContent(event.button.x, event.button.y));
+            {
+                const Point p = platform_.windowPointToContent(event.button.x, event.button.y);
+                if (!platform_.viewport().isOnScreen(p)) return true;  // a press on a bar touches nothing
+                mouseDown_ = true;
+                touch(TouchPhase::Began, p);
+            }
             return true;
         case SDL_MOUSEMOTION:
             // Only a drag with the button held moves the touch.
@@ -66,8 +70,12 @@ bool InputRouter::handle(const SDL_Event& event) {
             return true;
         case SDL_FINGERDOWN:
             if (finger_ || mouseDown_) return true;  // one touch at a time
-            finger_ = event.tfinger.fingerId;
-            touch(TouchPhase::Began, platform_.normalizedToContent(event.tfinger.x, event.tfinger.y));
+            {
+                const Point p = platform_.normalizedToContent(event.tfinger.x, event.tfinger.y);
+                if (!platform_.viewport().isOnScreen(p)) return true;
+                finger_ = event.tfinger.fingerId;
+                touch(TouchPhase::Began, p);
+            }
             return true;
         case SDL_FINGERMOTION:
             if (!finger_ || *finger_ != event.tfinger.fingerId) return true;

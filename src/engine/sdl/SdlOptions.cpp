@@ -1,6 +1,9 @@
 #include "engine/sdl/SdlOptions.h"
 
+#include "engine/Viewport.h"
+
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace engine::sdl {
@@ -39,15 +42,25 @@ ParsedOptions failure(std::string message) {
 }  // namespace
 
 std::string usageText() {
-    return "usage: boxing [--width W --height H] [--scale S] [--frames N] [--screenshot FILE]\n"
-           "              [--assets DIR] [--documents DIR] [--title TEXT]";
+    return "usage: boxing [options]\n"
+           "  --width W          window width in screen points (with --height)\n"
+           "  --height H         window height in screen points (with --width)\n"
+           "  --scale S          art scale, 0.25 to 8: \"@2x\" images from 1.5 on (default 2); with no size\n"
+           "                     given, the window is 320 x 480 points times S\n"
+           "  --frames N         quit after N frames\n"
+           "  --screenshot FILE  save the last frame as a PNG file before quitting\n"
+           "  --assets DIR       asset folder (default $BOXING_ASSETS, else assets/ beside the program)\n"
+           "  --documents DIR    saved progress folder (default $BOXING_DOCUMENTS, else the per-user folder)\n"
+           "  --title TEXT       window title\n"
+           "  --help             print this and exit\n"
+           "A window larger than the display's usable area is shrunk to fit, keeping its shape.\n"
+           "$BOXING_SCREENSHOT_DIR: F12 saves the frame there as screenshot-NNNN.png.";
 }
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
     SdlOptions options;
     bool widthGiven = false;
     bool heightGiven = false;
-    bool scaleGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") return ParsedOptions{std::nullopt, usageText(), true};
@@ -62,7 +75,6 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             auto s = realNumber(value);
             if (!s || *s < 0.25 || *s > 8) return failure("bad scale: " + value);
             options.scale = *s;
-            scaleGiven = true;
         } else if (arg == "--frames") {
             auto n = wholeNumber(value);
             if (!n || *n < 1) return failure("bad frame count: " + value);
@@ -80,7 +92,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         }
     }
     if (widthGiven != heightGiven) return failure("--width and --height go together");
-    options.sizeGiven = widthGiven || scaleGiven;
+    options.sizeGiven = widthGiven;
+    if (!options.sizeGiven) {
+        options.width = static_cast<int>(std::lround(Viewport::contentWidth * options.scale));
+        options.height = static_cast<int>(std::lround(Viewport::contentHeight * options.scale));
+    }
     if (options.assetDir.empty()) options.assetDir = fromEnvironment("BOXING_ASSETS");
     if (options.documentsDir.empty()) options.documentsDir = fromEnvironment("BOXING_DOCUMENTS");
     options.screenshotDir = fromEnvironment("BOXING_SCREENSHOT_DIR");

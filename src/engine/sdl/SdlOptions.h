@@ -1,17 +1,10 @@
 #pragma once
-// Command-line and environment options of the SDL backend.
+// Command-line and environment options of the SDL backend (usageText() lists them, one a
+// line; the README's "Playing" section says the same).
 //
-//   --width W --height H   window size before scaling (default 320x480)
-//   --scale S              window pixels per point of that size (default 2: a 640x960 window,
-//                          which draws the "@2x" images; shrunk to fit the display unless
-//                          a size or scale was given)
-//   --frames N             quit after N frames (smoke tests)
-//   --screenshot FILE      save the last frame as a PNG before quitting
-//   --assets DIR           asset folder (else $BOXING_ASSETS, else <executable dir>/assets)
-//   --documents DIR        documents folder (else $BOXING_DOCUMENTS, else SDL's per-user folder)
-//   --title TEXT           window title
-//
-// $BOXING_SCREENSHOT_DIR: F12 saves the current frame there as screenshot-NNNN.png.
+// The window is --width by --height screen points; --scale chooses the art ("@2x" images
+// from 1.5 on) and, when no size is given, the window: 320 x 480 points times the scale.
+// No window opens larger than the display's usable area: it is shrunk, keeping its shape.
 
 #include <filesystem>
 #include <optional>
@@ -21,10 +14,13 @@
 namespace engine::sdl {
 
 struct SdlOptions {
-    int width = 320;
-    int height = 480;
+    // The window in screen points, and the scale that chooses the art.
+    int width = 640;
+    int height = 960;
     double scale = 2;
-    bool sizeGiven = false;      // an explicit size or scale is never shrunk to fit the display
+    // An explicit size is opened as asked where the display holds it; the default one also
+    // leaves room for the desktop's own bars and frames.
+    bool sizeGiven = false;
     long maxFrames = 0;          // 0: run until quit
     std::filesystem::path screenshotOnExit;
     std::filesystem::path screenshotDir;

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 #include <SDL_image.h>
+
+#include "engine/sdl/QuietStandardError.h"
 
 namespace engine::sdl {
 
@@ -35,18 +40,39 @@ std::filesystem::path chooseDocumentsDir(const SdlOptions& options, Logger& log)
     return std::filesystem::current_path();
 }
 
-// The window size in screen points: the asked size times the scale, shrunk to fit the
-// display when nothing was asked for explicitly.
-SDL_Point windowSize(const SdlOptions& options) {
-    double w = options.width * options.scale;
-    double h = options.height * options.scale;
+std::string sizeText(double w, double h) {
+    return std::to_string(static_cast<int>(std::lround(w))) + "x" + std::to_string(static_cast<int>(std::lround(h)));
+}
+
+// The window size in screen points: the size asked for, shrunk (keeping its shape) to fit
+// the display's usable area. The default size also leaves room for the desktop's frames.
+SDL_Point windowSize(const SdlOptions& options, Logger& log) {
+    double w = options.width;
+    double h = options.height;
     SDL_Rect usable{};
-    if (!options.sizeGiven && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        const double fit = std::min({1.0, 0.95 * usable.w / w, 0.9 * usable.h / h});
-        w *= fit;
-        h *= fit;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        const double room = options.sizeGiven ? 1.0 : 0.9;
+        const double fit = std::min({1.0, room * usable.w / w, room * usable.h / h});
+        if (fit < 1) {
+            const double shrunkW = std::max(1.0, std::floor(w * fit));
+            const double shrunkH = std::max(1.0, std::floor(h * fit));
+            log.line("video: a " + sizeText(w, h) + " window does not fit the display's usable area " +
+                     sizeText(usable.w, usable.h) + "; opening it at " + sizeText(shrunkW, shrunkH));
+            w = shrunkW;
+            h = shrunkH;
+        }
     }
     return SDL_Point{std::max(1, static_cast<int>(std::lround(w))), std::max(1, static_cast<int>(std::lround(h)))};
+}
+
+bool drawsNowhere(const char* driver) {
+    const std::string name = driver == nullptr ? "" : driver;
+    return name == "offscreen" || name == "dummy";
+}
+
+NoDisplayError noDisplay(const std::string& reason) {
+    return NoDisplayError("the game needs a display to open its window, and there is none (" + reason +
+                          "); its tests play it without one: scripts/test");
 }
 
 }  // namespace
@@ -55,14 +81,34 @@ SdlVideoSubsystem::SdlVideoSubsystem(Logger& log) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // touches come as touches, mice as mice
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
-    constexpr Uint32 pauses[] = {50, 100, 200, 400, 600, 650};  // milliseconds, 2 s in all
-    for (const Uint32 pause : pauses) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return;
-        log.line(std::string("video: cannot start (") + SDL_GetError() + "), trying again in " +
-                 std::to_string(pause) + " ms");
-        SDL_Delay(pause);
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool driverAsked = asked != nullptr && *asked != '\0';
+    // A named display that refuses the first connection (a server still starting, or one
+    // resetting as its last client left) is asked again, for about two seconds in all.
+    const char* display = SDL_getenv("DISPLAY");
+    const bool displayNamed = display != nullptr && *display != '\0';
+    constexpr Uint32 pauses[] = {50, 100, 200, 400, 600, 650};  // milliseconds
+    int started = 0;
+    for (std::size_t attempt = 0;; ++attempt) {
+        {
+            const QuietStandardError quiet;
+            started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        }
+        if (started == 0 || !displayNamed || attempt == std::size(pauses)) break;
+        log.line(std::string("video: display ") + display + " refused (" + SDL_GetError() + "), trying again in " +
+                 std::to_string(pauses[attempt]) + " ms");
+        SDL_Delay(pauses[attempt]);
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw sdlFailure("cannot start SDL video");
+    if (started != 0) {
+        if (driverAsked) throw sdlFailure(std::string("cannot start SDL video with the driver \"") + asked + "\"");
+        throw noDisplay(SDL_GetError());
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driverAsked && drawsNowhere(driver)) {
+        const std::string name = driver;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw noDisplay("SDL found only its \"" + name + "\" stand-in, which draws nowhere");
+    }
 }
 
 SdlVideoSubsystem::~SdlVideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
@@ -85,7 +131,7 @@ TtfLibrary::~TtfLibrary() {
 
 SdlPlatform::SdlPlatform(SdlOptions options)
     : options_(std::move(options)), video_(log_), images_(log_), ttf_(log_) {
-    const SDL_Point size = windowSize(options_);
+    const SDL_Point size = windowSize(options_, log_);
     window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                    size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw sdlFailure("cannot open the window");
@@ -110,7 +156,7 @@ SdlPlatform::SdlPlatform(SdlOptions options)
     audio_ = std::make_unique<SdlAudio>(assetDir_, log_);
     log_.line("video: window " + std::to_string(size.x) + "x" + std::to_string(size.y) + ", drawable " +
               std::to_string(viewport_.windowWidth()) + "x" + std::to_string(viewport_.windowHeight()) + ", scale " +
-              shortNumber(viewport_.scale()));
+              shortNumber(viewport_.scale()) + ", art scale " + shortNumber(options_.scale));
 }
 
 SdlPlatform::~SdlPlatform() {

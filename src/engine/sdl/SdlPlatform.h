@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/Log.h"
@@ -18,12 +19,18 @@
 
 namespace engine::sdl {
 
+// There is no display to open a window on: the game needs one (its tests play it headless).
+class NoDisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Keeps an SDL subsystem (or library) started for as long as it lives.
 class SdlVideoSubsystem {
 public:
-    // A display that refuses the first connection (a server still starting or resetting) is
-    // asked again a few times, for about two seconds in all; throws std::runtime_error when
-    // there is still no video device.
+    // Throws NoDisplayError when there is no display: SDL's stand-ins that draw nowhere
+    // ("offscreen", "dummy") are taken only when $SDL_VIDEODRIVER asks for them. A named
+    // display that refuses the first connection is asked again for about two seconds.
     explicit SdlVideoSubsystem(Logger& log);
     ~SdlVideoSubsystem();
     SdlVideoSubsystem(const SdlVideoSubsystem&) = delete;
@@ -65,7 +72,8 @@ public:
     AudioOutput& audio() override { return *audio_; }
     int windowPixelWidth() const override { return viewport_.windowWidth(); }
     int windowPixelHeight() const override { return viewport_.windowHeight(); }
-    double imageScaleFactor() const override { return viewport_.scale(); }
+    // The art is chosen by the scale asked for, whatever the window's size.
+    double imageScaleFactor() const override { return options_.scale; }
     std::filesystem::path documentsDir() override { return documentsDir_; }
     std::filesystem::path assetDir() override { return assetDir_; }
     void setIdleTimer(bool enabled) override;

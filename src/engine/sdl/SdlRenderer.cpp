@@ -103,8 +103,17 @@ SDL_FRect SdlRenderer::toWindow(const Rect& content) const {
 
 void SdlRenderer::beginFrame() {
     ++frame_;
+    SDL_RenderSetClipRect(&renderer_, nullptr);
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
     SDL_RenderClear(&renderer_);
+    // Nothing is drawn on the bars: the frame shows only the visible screen, which the
+    // backdrops cover.
+    const Rect area = viewport_.visibleWindowArea();
+    const int x0 = static_cast<int>(std::lround(area.x));
+    const int y0 = static_cast<int>(std::lround(area.y));
+    const SDL_Rect clip{x0, y0, static_cast<int>(std::lround(area.x + area.width)) - x0,
+                        static_cast<int>(std::lround(area.y + area.height)) - y0};
+    SDL_RenderSetClipRect(&renderer_, &clip);
 }
 
 void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, const Rect& destination, double alpha) {

@@ -1,7 +1,7 @@
 #pragma once
 // Draws the display list into an SDL renderer. Content units are mapped onto the
-// window's drawable pixels through the viewport (letterboxed; black where no content
-// is drawn). Texts are rendered at device resolution, so they stay sharp at any scale.
+// window's drawable pixels through the viewport (letterboxed; the bars beyond the visible
+// screen stay black, since drawing is clipped to it). Texts are rendered at device resolution, so they stay sharp at any scale.
 
 #include <cstdint>
 #include <filesystem>
