@@ -24,17 +24,20 @@ double secondsSince(Clock::time_point start)
 
 constexpr int boutCount = 60;
 
-// Entering the match screen (set-up, the bout's definition, the sheets, the layout, the
-// timers) for each of the 60 bouts in turn, from the relay screen so that leaving the
-// previous screen costs nothing. One iteration enters all 60. The first entry into a group
+// Entering the match screen for each of the 60 bouts in turn, up to its first frame: the
+// scene change, the set-up (the bout's definition, the sheets, the layout, the timers) and
+// drawing that frame, which is when the player sees the screen. Each entry comes from the
+// relay screen so that leaving the previous screen costs nothing, and each is timed on
+// its own, on the wall clock. One iteration enters all 60. The first entry into a group
 // from bout 6 on shows its new-move notice and saves two files; "worst_repeat_ms" leaves
-// those first visits out.
+// those first visits out. "setup_median_ms" is the entry without its first frame.
 void EnterMatchEveryBout(benchmark::State& state)
 {
     HeadlessGame game;
     GameRig& rig = game.rig();
     std::vector<std::vector<double>> perBout(boutCount + 1);
     std::vector<double> all;
+    std::vector<double> setUps;
     std::vector<double> repeats;  // visits after the first: no first-visit notice, no saves
     bool firstPass = true;
     for (auto _ : state) {
@@ -45,6 +48,8 @@ void EnterMatchEveryBout(benchmark::State& state)
             rig.state().champSelection = championshipOf(bout);
             const auto start = Clock::now();
             rig.visit("game");
+            const double setUp = secondsSince(start);
+            rig.engine().render();
             const double took = secondsSince(start);
             if (rig.match() == nullptr) {
                 state.SkipWithError(("no match for bout " + std::to_string(bout)).c_str());
@@ -53,6 +58,7 @@ void EnterMatchEveryBout(benchmark::State& state)
             total += took;
             perBout[static_cast<std::size_t>(bout)].push_back(took * 1e3);
             all.push_back(took * 1e3);
+            setUps.push_back(setUp * 1e3);
             if (!firstPass) repeats.push_back(took * 1e3);
         }
         firstPass = false;
@@ -70,8 +76,10 @@ void EnterMatchEveryBout(benchmark::State& state)
     state.counters["median_ms"] = medianOf(all);
     state.counters["worst_ms"] = worstOf(all);
     state.counters["worst_repeat_ms"] = worstOf(repeats);
+    state.counters["setup_median_ms"] = medianOf(setUps);
     state.counters["slowest_bout"] = slowestBout;
     state.counters["slowest_bout_median_ms"] = slowestMedian;
+    state.counters["entries"] = static_cast<double>(all.size());
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * boutCount);
 }
 BENCHMARK(EnterMatchEveryBout)->UseManualTime()->Unit(benchmark::kMillisecond);

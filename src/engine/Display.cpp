@@ -48,7 +48,7 @@ void DisplayObject::removeSelf() {
     removed_ = true;
     // Keeps this object alive while its group lets go of it.
     const auto keepAlive = weak_from_this().lock();
-    if (auto* group = dynamic_cast<Group*>(this)) {
+    if (auto* group = asGroup()) {
         // A removed group takes its whole content with it.
         const auto children = group->children_;
         for (const auto& child : children) child->removeSelf();
@@ -91,7 +91,7 @@ std::shared_ptr<DisplayObject> Group::findByName(const std::string& childName) c
     }
     for (const auto& child : children_) {
         if (child->name == childName) return child;
-        if (const auto* group = dynamic_cast<const Group*>(child.get())) {
+        if (const auto* group = child->asGroup()) {
             if (auto found = group->findByName(childName)) return found;
         }
     }

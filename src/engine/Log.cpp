@@ -7,12 +7,29 @@
 namespace engine {
 
 void Logger::line(const std::string& text) {
-    // Flushed at once so the last lines before a crash are not lost.
-    std::cout << text << std::endl;
+    const std::lock_guard lock(mutex_);
+    // One write of the whole line, so that lines from two threads never mix.
+    std::string whole;
+    whole.reserve(text.size() + 1);
+    whole.append(text).push_back('\n');
+    std::cout.write(whole.data(), static_cast<std::streamsize>(whole.size()));
     if (keep_) lines_.push_back(text);
 }
 
+void Logger::flush() {
+    const std::lock_guard lock(mutex_);
+    // Standard output is shared: this also hands over the lines of every other logger.
+    // With nothing waiting it costs no system call.
+    std::cout.flush();
+}
+
+void Logger::clear() {
+    const std::lock_guard lock(mutex_);
+    lines_.clear();
+}
+
 bool Logger::contains(const std::string& fragment) const {
+    const std::lock_guard lock(mutex_);
     for (const auto& l : lines_) {
         if (l.find(fragment) != std::string::npos) return true;
     }

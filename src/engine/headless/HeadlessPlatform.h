@@ -2,8 +2,13 @@
 // The test backend: no window, a virtual clock, image sizes read from the real image
 // files (PNG and JPEG headers), audio calls recorded with time and channel, saves in a
 // temporary folder, log lines kept.
+//
+// Each image file's header is read once per platform: the screens load the same files on
+// every visit, and the asset folder does not change while the game runs. A file that
+// could not be read is tried again on its next load.
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -80,12 +85,20 @@ public:
     void attachClock(const Clock* clock);
 
 private:
+    // An image file as first read: the file chosen ("@2x" or not) and its texture.
+    struct KnownImage {
+        std::string chosen;
+        Texture texture;
+    };
+    const KnownImage* knownImage(const std::string& file);
+
     HeadlessOptions options_;
     std::filesystem::path documentsDir_;
     bool ownsDocumentsDir_ = false;
     std::unique_ptr<HeadlessAudio> audio_;
     std::unique_ptr<HeadlessRenderer> renderer_;
-    std::vector<std::string> files_;
+    std::vector<std::string> files_;  // by texture id: one id per file read
+    std::map<std::string, KnownImage> knownImages_;
     std::vector<std::string> loadedFiles_;
     bool idleTimerEnabled_ = true;
     bool statusBarHidden_ = false;
