@@ -49,9 +49,14 @@ void DisplayObject::removeSelf() {
     // Keeps this object alive while its group lets go of it.
     const auto keepAlive = weak_from_this().lock();
     if (auto* group = asGroup()) {
-        // A removed group takes its whole content with it.
-        const auto children = group->children_;
-        for (const auto& child : children) child->removeSelf();
+        // A removed group takes its whole content with it, first to last. The group lets
+        // go of them all at once rather than one search of its list per child.
+        const auto children = std::move(group->children_);
+        group->children_.clear();
+        for (const auto& child : children) {
+            child->parent_ = nullptr;
+            child->removeSelf();
+        }
     }
     if (parent_ != nullptr) parent_->detach(this);
 }

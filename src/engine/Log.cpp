@@ -1,5 +1,6 @@
 #include "engine/Log.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -40,6 +41,13 @@ std::string shortNumber(double value) {
     if (value == 0) return "0";  // also turns -0 into 0
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+    // Whole numbers (the health and stamina figures on screen) take the short road; below
+    // 10^14 they have at most 14 digits, which %.14g writes in full, without a point.
+    if (std::fabs(value) < 1e14 && std::trunc(value) == value) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value)).ptr;
+        return std::string(digits, end);
+    }
     // %g drops trailing zeros and the decimal point of whole values; 14 significant
     // digits hide the binary noise of sums like 0.1 + 0.2.
     char buffer[64];
