@@ -1,6 +1,8 @@
 // The match screen on the headless backend: entering it for every bout, one frame with
 // every effect on screen, and whole bouts played at full speed.
 
+#include <sys/resource.h>
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -23,6 +25,30 @@ double secondsSince(Clock::time_point start)
 }
 
 constexpr int boutCount = 60;
+
+// The processor time of the calling thread so far, in seconds: in user space (the game's
+// own work) and in the kernel on its behalf (on the headless backend: the saves' files).
+struct ThreadTimes {
+    double user = 0;
+    double system = 0;
+};
+
+ThreadTimes threadTimes()
+{
+    rusage usage{};
+    if (::getrusage(RUSAGE_THREAD, &usage) != 0) return {};
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return ThreadTimes{seconds(usage.ru_utime), seconds(usage.ru_stime)};
+}
+
+// Adds the game thread's user and kernel time per bout to a whole-bout benchmark.
+void reportThreadTimes(benchmark::State& state, const ThreadTimes& start, double bouts)
+{
+    const ThreadTimes end = threadTimes();
+    if (bouts <= 0) return;
+    state.counters["user_ms_per_bout"] = (end.user - start.user) * 1e3 / bouts;
+    state.counters["kernel_ms_per_bout"] = (end.system - start.system) * 1e3 / bouts;
+}
 
 // Entering the match screen for each of the 60 bouts in turn, up to its first frame: the
 // scene change, the set-up (the bout's definition, the sheets, the layout, the timers) and
@@ -132,7 +158,9 @@ BENCHMARK(MatchFrameAtRest)->Arg(41)->Unit(benchmark::kMicrosecond);
 
 // A whole bout at full speed: entry, every move through the controls (first affordable
 // attack to the head), the opponent's turns in 100 ms steps of the clock, the result and
-// back to the main menu, with every statistics save on the way.
+// back to the main menu, with every statistics save on the way. Besides the rate, the
+// game thread's processor time per bout, split into user and kernel time (the kernel's
+// share is the saves' file work).
 void recordBout(benchmark::State& state, const GameRig::BoutRun& run, double& gameSeconds, double& moves)
 {
     if (run.outcome != GameRig::Outcome::Won && run.outcome != GameRig::Outcome::Lost) {
@@ -149,6 +177,7 @@ void WholeBout(benchmark::State& state)
     const int bout = static_cast<int>(state.range(0));
     double gameSeconds = 0;
     double moves = 0;
+    const ThreadTimes start = threadTimes();
     for (auto _ : state) {
         if (!rig.enterBout(bout)) {
             state.SkipWithError("the match did not come up");
@@ -158,6 +187,7 @@ void WholeBout(benchmark::State& state)
         rig.confirmResult();
     }
     const auto bouts = static_cast<double>(state.iterations());
+    reportThreadTimes(state, start, bouts);
     state.SetItemsProcessed(state.iterations());
     state.counters["bouts_per_s"] = benchmark::Counter(bouts, benchmark::Counter::kIsRate);
     state.counters["game_s_per_bout"] = gameSeconds / bouts;
@@ -175,6 +205,7 @@ void WholeBoutAllSixty(benchmark::State& state)
     double gameSeconds = 0;
     double moves = 0;
     double won = 0;
+    const ThreadTimes start = threadTimes();
     for (auto _ : state) {
         for (int bout = 1; bout <= boutCount; ++bout) {
             if (!rig.enterBout(bout)) {
@@ -188,6 +219,7 @@ void WholeBoutAllSixty(benchmark::State& state)
         }
     }
     const auto bouts = static_cast<double>(state.iterations()) * boutCount;
+    reportThreadTimes(state, start, bouts);
     state.SetItemsProcessed(state.iterations() * boutCount);
     state.counters["bouts_per_s"] = benchmark::Counter(bouts, benchmark::Counter::kIsRate);
     state.counters["game_s_per_bout"] = gameSeconds / bouts;
