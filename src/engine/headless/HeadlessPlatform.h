@@ -8,8 +8,8 @@
 // could not be read is tried again on its next load.
 
 #include <filesystem>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Platform.h"
@@ -98,7 +98,7 @@ private:
     std::unique_ptr<HeadlessAudio> audio_;
     std::unique_ptr<HeadlessRenderer> renderer_;
     std::vector<std::string> files_;  // by texture id: one id per file read
-    std::map<std::string, KnownImage> knownImages_;
+    std::unordered_map<std::string, KnownImage> knownImages_;
     std::vector<std::string> loadedFiles_;
     bool idleTimerEnabled_ = true;
     bool statusBarHidden_ = false;
