@@ -56,7 +56,9 @@ void reportThreadTimes(benchmark::State& state, const ThreadTimes& start, double
 // relay screen so that leaving the previous screen costs nothing, and each is timed on
 // its own, on the wall clock. One iteration enters all 60. The first entry into a group
 // from bout 6 on shows its new-move notice and saves two files; "worst_repeat_ms" leaves
-// those first visits out. "setup_median_ms" is the entry without its first frame.
+// those first visits out. "setup_median_ms" is the entry without its first frame. The
+// worst case is wall-clock time and takes in whatever else the machine did meanwhile;
+// "p99_ms" is steadier on a busy machine.
 void EnterMatchEveryBout(benchmark::State& state)
 {
     HeadlessGame game;
@@ -100,6 +102,7 @@ void EnterMatchEveryBout(benchmark::State& state)
         }
     }
     state.counters["median_ms"] = medianOf(all);
+    state.counters["p99_ms"] = percentileOf(all, 0.99);
     state.counters["worst_ms"] = worstOf(all);
     state.counters["worst_repeat_ms"] = worstOf(repeats);
     state.counters["setup_median_ms"] = medianOf(setUps);
