@@ -79,6 +79,7 @@ void EnterMatchEveryBout(benchmark::State& state)
             const double setUp = secondsSince(start);
             rig.engine().render();
             const double took = secondsSince(start);
+            game.forgetRecordings();
             if (rig.match() == nullptr) {
                 state.SkipWithError(("no match for bout " + std::to_string(bout)).c_str());
                 return;
@@ -124,9 +125,11 @@ void runFrames(benchmark::State& state, GameRig& rig, engine::headless::Headless
         rig.engine().advance(frame % 3 == 0 ? 16 : 17);
         rig.engine().render();
         ++frame;
-        if (effects && frame % 60 == 0) {
+        if (frame % 60 == 0) {
             state.PauseTiming();
-            refreshTransientEffects(rig);
+            if (effects) refreshTransientEffects(rig);
+            platform.clearAudioCalls();
+            platform.clearLoadedFiles();
             state.ResumeTiming();
         }
         drawCalls += static_cast<double>(platform.lastFrame().size());
@@ -188,6 +191,7 @@ void WholeBout(benchmark::State& state)
         }
         recordBout(state, rig.playToResult(100), gameSeconds, moves);
         rig.confirmResult();
+        game.forgetRecordings();
     }
     const auto bouts = static_cast<double>(state.iterations());
     reportThreadTimes(state, start, bouts);
@@ -219,6 +223,7 @@ void WholeBoutAllSixty(benchmark::State& state)
             recordBout(state, run, gameSeconds, moves);
             won += run.outcome == GameRig::Outcome::Won ? 1 : 0;
             rig.confirmResult();
+            game.forgetRecordings();
         }
     }
     const auto bouts = static_cast<double>(state.iterations()) * boutCount;

@@ -79,6 +79,8 @@ public:
     bool statusBarHidden() const { return statusBarHidden_; }
     // Files that textures were loaded from, in order (the "@2x" name where chosen).
     const std::vector<std::string>& loadedFiles() const { return loadedFiles_; }
+    // Forgets the files loaded so far (what is recorded grows with every visit).
+    void clearLoadedFiles() { loadedFiles_.clear(); }
     void setTime(Ms now);  // the audio log's clock (the driver keeps it in step)
     // Stamps audio calls with this clock's time instead (the driver attaches the engine's),
     // so sounds played by timers inside one advance carry their own times.
