@@ -9,11 +9,10 @@ namespace engine {
 
 void Logger::line(const std::string& text) {
     const std::lock_guard lock(mutex_);
-    // One write of the whole line, so that lines from two threads never mix.
-    std::string whole;
-    whole.reserve(text.size() + 1);
-    whole.append(text).push_back('\n');
-    std::cout.write(whole.data(), static_cast<std::streamsize>(whole.size()));
+    // One write of the whole line, so that lines from two threads (or two loggers) never
+    // mix; the line is put together in a buffer kept from call to call.
+    line_.assign(text).push_back('\n');
+    std::cout.write(line_.data(), static_cast<std::streamsize>(line_.size()));
     if (keep_) lines_.push_back(text);
 }
 

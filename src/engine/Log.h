@@ -26,6 +26,7 @@ public:
 
 private:
     mutable std::mutex mutex_;
+    std::string line_;  // the line being written, with its end of line
     bool keep_ = false;
     std::vector<std::string> lines_;
 };
