@@ -45,7 +45,10 @@ ThreadTimes threadTimes()
 void reportThreadTimes(benchmark::State& state, const ThreadTimes& start, double bouts)
 {
     const ThreadTimes end = threadTimes();
-    if (bouts <= 0) return;
+    // The kernel counts thread time in ticks: a short run (a few bouts on a slow disk)
+    // would show noise, so the split is only given over a tenth of a second or more.
+    const double spent = (end.user - start.user) + (end.system - start.system);
+    if (bouts <= 0 || spent < 0.1) return;
     state.counters["user_ms_per_bout"] = (end.user - start.user) * 1e3 / bouts;
     state.counters["kernel_ms_per_bout"] = (end.system - start.system) * 1e3 / bouts;
 }
