@@ -23,7 +23,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShortNumbers,
                          ::testing::Values(NumberCase{3, "3"}, NumberCase{3.0, "3"}, NumberCase{-12, "-12"},
                                            NumberCase{66.67, "66.67"}, NumberCase{0.1 + 0.2, "0.3"},
                                            NumberCase{200.0 / 3.0, "66.666666666667"}, NumberCase{-0.0, "0"},
-                                           NumberCase{1234567, "1234567"}, NumberCase{0.5, "0.5"}));
+                                           NumberCase{1234567, "1234567"}, NumberCase{0.5, "0.5"},
+                                           // The widest whole numbers written in full, and the
+                                           // first ones written with an exponent.
+                                           NumberCase{99999999999999.0, "99999999999999"},
+                                           NumberCase{-99999999999999.0, "-99999999999999"},
+                                           NumberCase{1e14, "1e+14"}, NumberCase{-1e14, "-1e+14"},
+                                           NumberCase{1e20, "1e+20"}, NumberCase{123456789012346.0, "1.2345678901235e+14"}));
 
 struct LetterboxCase {
     const char* what;

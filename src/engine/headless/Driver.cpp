@@ -15,6 +15,8 @@ Driver::Driver(HeadlessOptions options, std::unique_ptr<RandomSource> random)
 void Driver::advance(Ms ms) {
     engine_->advance(ms);
     platform_.setTime(engine_->now());
+    // A test reads like frames: its log so far is on the console should it crash next.
+    engine_->log().flush();
 }
 
 std::shared_ptr<DisplayObject> Driver::find(const std::string& name) const {
