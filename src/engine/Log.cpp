@@ -7,12 +7,19 @@
 namespace engine {
 
 void Logger::line(const std::string& text) {
+    const std::lock_guard<std::mutex> lock(mutex_);
     // Flushed at once so the last lines before a crash are not lost.
     std::cout << text << std::endl;
     if (keep_) lines_.push_back(text);
 }
 
+void Logger::clear() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    lines_.clear();
+}
+
 bool Logger::contains(const std::string& fragment) const {
+    const std::lock_guard<std::mutex> lock(mutex_);
     for (const auto& l : lines_) {
         if (l.find(fragment) != std::string::npos) return true;
     }

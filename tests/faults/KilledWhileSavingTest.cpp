@@ -297,6 +297,7 @@ TEST_F(KilledWhileSaving, LeftoverTemporaryFilesDoNotBreakTheNextLoadOrSave)
     state.globalMatchLosses[4] = 5;
     store.saveWinTable();
     store.saveLossTable();
+    storage.flush();
     EXPECT_EQ(json::parse(readWhole(folder_ / wins))[2], 2);
     EXPECT_EQ(json::parse(readWhole(folder_ / losses))[3], 5);
 
