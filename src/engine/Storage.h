@@ -22,6 +22,7 @@
 // Copies (keepCopy) and files moved aside always take a name that nothing holds yet: no
 // copy ever replaces an earlier one.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -81,6 +82,8 @@ public:
     // Waits until everything handed over is on the disk (or its write has failed and been
     // logged). Safe to call from any thread.
     void flush() { writer_.flush(); }
+    // Batches the writer has put on the disk so far (for benchmarks and tests).
+    std::uint64_t batchesWritten() const { return writer_.batchesWritten(); }
 
     // Called on the saving thread with the file's name each time a version is handed over
     // to the writer (the headless write log).
