@@ -50,6 +50,8 @@ const char* nameOf(Damage damage)
     return "";
 }
 
+void PrintTo(Damage damage, std::ostream* out) { *out << nameOf(damage); }
+
 const std::vector<Damage> everyDamage{Damage::NotJson,        Damage::TooLarge,         Damage::TooDeep,
                                       Damage::HugeNumber,     Damage::AFolder,          Damage::NoReadPermission,
                                       Damage::ALinkToItself,  Damage::SecondRepair,     Damage::NoCopyPossible};
