@@ -105,18 +105,25 @@ def main(folder):
                          f"{fmt(run['game_s_per_bout'])} s of game time a bout, {fmt(run['won_pct'])}% won"))
 
     names = {
-        "SaveOneHit/manual_time": "Saves of one hit (4 damage tables)",
-        "SaveOneResult/manual_time": "Saves of one result (win, rounds and level tables)",
-        "SaveOneMove/manual_time": "Save of one move (moves table)",
+        "SaveOneHit/manual_time": "Saves of one hit (4 damage tables), game thread",
+        "SaveOneHitOnDisk/manual_time": "Saves of one hit, until on the disk",
+        "SaveOneResult/manual_time": "Saves of one result (win, rounds and level tables), game thread",
+        "SaveOneResultOnDisk/manual_time": "Saves of one result, until on the disk",
+        "SaveOneMove/manual_time": "Save of one move (moves table), game thread",
+        "SaveOneMoveOnDisk/manual_time": "Save of one move, until on the disk",
         "PlainWriteOneTable/manual_time": "For scale: one table written in place, no flush, no rename",
     }
     for key, title in names.items():
         run = saves.get(key)
         if run:
+            note = ""
+            if "OnDisk" in key:
+                note = "writer batch: temp files, fsync each, rename, one folder fsync"
+            elif "Plain" not in key:
+                note = "handed over to the save writer thread"
             rows.append((f"{title} ({run.get('label', '')})",
                          f"median {fmt(run['median_ms'])} ms, worst {fmt(run['worst_ms'])} ms",
-                         f"{run['files_per_op']:.0f} files", "atomic write: temp file, fsync, rename, folder fsync"
-                         if "Plain" not in key else ""))
+                         f"{run['files_per_op']:.0f} files", note))
 
     for name, title in (("memory.txt", "headless"), ("memory-window.txt", "window, textures decoded")):
         kib = peak(folder, name)

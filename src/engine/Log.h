@@ -19,7 +19,10 @@ public:
     void flush();
 
     // When kept, every line is also stored (the headless backend turns this on).
-    void keepLines(bool keep) { keep_ = keep; }
+    void keepLines(bool keep) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        keep_ = keep;
+    }
     const std::vector<std::string>& lines() const { return lines_; }
     bool contains(const std::string& fragment) const;  // any kept line containing it
     void clear();

@@ -85,7 +85,11 @@ void App::openQuitDialog()
     request.buttons = {"Cancel", "OK"};
     request.onComplete = [this](engine::AlertOutcome outcome) {
         quitDialog_.reset();
-        if (outcome.clicked && outcome.index == 2) engine_.platform().requestQuit();
+        if (outcome.clicked && outcome.index == 2) {
+            // Everything saved is on the disk before the game goes.
+            engine_.storage().flush();
+            engine_.platform().requestQuit();
+        }
     };
     quitDialog_ = engine_.alerts().show(std::move(request));
 }

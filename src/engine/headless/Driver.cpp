@@ -65,6 +65,8 @@ void Driver::answerAlert(int button) {
 }
 
 nlohmann::json Driver::readSaved(const std::string& file) const {
+    // What a test reads is what the game last saved: the writer thread finishes first.
+    engine_->storage().flush();
     std::ifstream in(engine_->storage().pathOf(file), std::ios::binary);
     if (!in) return nlohmann::json();
     std::ostringstream buffer;

@@ -6,6 +6,42 @@
 
 namespace engine::sdl {
 
+namespace {
+
+// Everything saved goes to the disk when the game may end: quit, window closed, sent to the
+// background, told it will terminate. A watch sees an event as it is raised, before the
+// frame loop polls it (a phone may stop the app before that).
+class FlushSavesWhenLeaving {
+public:
+    explicit FlushSavesWhenLeaving(Storage& storage) : storage_(storage) { SDL_AddEventWatch(&watch, this); }
+    ~FlushSavesWhenLeaving() { SDL_DelEventWatch(&watch, this); }
+    FlushSavesWhenLeaving(const FlushSavesWhenLeaving&) = delete;
+    FlushSavesWhenLeaving& operator=(const FlushSavesWhenLeaving&) = delete;
+
+private:
+    static int watch(void* self, SDL_Event* event) {
+        if (leaving(*event)) static_cast<FlushSavesWhenLeaving*>(self)->storage_.flush();
+        return 0;
+    }
+    static bool leaving(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                return true;
+            case SDL_WINDOWEVENT:
+                return event.window.event == SDL_WINDOWEVENT_CLOSE;
+            default:
+                return false;
+        }
+    }
+
+    Storage& storage_;
+};
+
+}  // namespace
+
 FrameLoop::FrameLoop(Engine& engine, SdlPlatform& platform)
     : engine_(engine), platform_(platform), input_(engine, platform) {}
 
@@ -92,8 +128,10 @@ void FrameLoop::run() {
 int runFrameLoop(Engine& engine, SdlPlatform& platform) {
     platform.refreshWindowSize();
     engine.refreshViewport();
+    const FlushSavesWhenLeaving flushOnLeaving(engine.storage());
     FrameLoop loop(engine, platform);
     loop.run();
+    engine.storage().flush();
     return 0;
 }
 
