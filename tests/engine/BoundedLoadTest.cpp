@@ -8,12 +8,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "TestFiles.h"
 #include "engine/BoundedJson.h"
 #include "engine/Log.h"
 #include "engine/Storage.h"
+#include "support/FilePermissionsObeyed.h"
 
 namespace {
 
@@ -156,9 +158,9 @@ class UnreadableFiles : public BoundedLoad, public ::testing::WithParamInterface
 
 TEST_P(UnreadableFiles, AreLeftWhereTheyAreNeverWrittenOverAndSkippedWithOneLine) {
     const fs::path path = dir.path() / "myLevelTable.json";
-    if (GetParam().title == "NoReadPermission" && ::geteuid() == 0) {
-        GTEST_SKIP() << "the superuser reads every file";
-    }
+    // The superuser (CI) would read the file anyway: this thread obeys permissions here.
+    std::optional<testing_support::FilePermissionsObeyed> obeyed;
+    if (GetParam().title == "NoReadPermission") obeyed.emplace();
     GetParam().make(path);
     const auto before = fs::symlink_status(path).type();
 

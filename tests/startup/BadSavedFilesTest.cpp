@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "StartupFixture.h"
 #include "progress/SavedFormats.h"
 #include "progress/SavedTable.h"
+#include "support/FilePermissionsObeyed.h"
 #include "support/SavedFileNames.h"
 
 namespace boxing::testing {
@@ -178,7 +180,10 @@ protected:
 
 TEST_P(BadSavedFiles, StartUpReachesTheMenuSaysWhatItFoundAndKeepsWhatItCan)
 {
-    if (damage() == Damage::NoReadPermission && ::geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+    // The superuser (CI) would read the file anyway: this thread, and the save writer it
+    // starts, obey permissions here.
+    std::optional<testing_support::FilePermissionsObeyed> obeyed;
+    if (damage() == Damage::NoReadPermission) obeyed.emplace();
     const std::string asFound = lay();
 
     auto run = launch();
