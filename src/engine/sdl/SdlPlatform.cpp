@@ -7,6 +7,9 @@
 
 #include <SDL_image.h>
 
+#include "engine/sdl/ImageFiles.h"
+#include "engine/sdl/SdlMemory.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -49,6 +52,15 @@ SDL_Point windowSize(const SdlOptions& options) {
     return SDL_Point{std::max(1, static_cast<int>(std::lround(w))), std::max(1, static_cast<int>(std::lround(h)))};
 }
 
+// Device pixels per content unit of a window of this size, before it is open (a high-DPI
+// display may give more; then the first images are read again in their other variant).
+double expectedImageScale(SDL_Point window) {
+    return std::min(window.x / Viewport::contentWidth, window.y / Viewport::contentHeight);
+}
+
+// Time spent a frame making textures of images read ahead.
+constexpr double prefetchUploadMsPerFrame = 4;
+
 }  // namespace
 
 SdlVideoSubsystem::SdlVideoSubsystem() {
@@ -76,8 +88,23 @@ TtfLibrary::~TtfLibrary() {
     if (started_) TTF_Quit();
 }
 
-SdlPlatform::SdlPlatform(SdlOptions options) : options_(std::move(options)), images_(log_), ttf_(log_) {
+SdlPlatform::SdlPlatform(SdlOptions options)
+    : options_(std::move(options)),
+      images_(log_),
+      ttf_(log_),
+      assetDir_(options_.assetDir.empty() ? executableDir() / "assets" : options_.assetDir),
+      decoder_(std::make_unique<DecodeWorker>(decodeImage)) {
+    giveLargeBlocksBack();
     const SDL_Point size = windowSize(options_);
+    // The first screen's images are read while the window, the renderer, the fonts and the
+    // mixer start.
+    std::vector<std::filesystem::path> first;
+    for (const std::string& file : options_.firstImages) {
+        first.push_back(chooseImageFile(assetDir_, file, expectedImageScale(size), options_.imageSuffix,
+                                        options_.imageSuffixScale)
+                            .path);
+    }
+    decoder_->want(first);
     window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                    size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw sdlFailure("cannot open the window");
@@ -94,10 +121,11 @@ SdlPlatform::SdlPlatform(SdlOptions options) : options_(std::move(options)), ima
     refreshWindowSize();
 
     fonts_ = std::make_unique<FontCache>(ttf_.started() ? findSansSerifFont(log_) : std::filesystem::path{}, log_);
-    renderer_ = std::make_unique<SdlRenderer>(*sdlRenderer_, viewport_, *fonts_, log_, options_.imageSuffix,
-                                              options_.imageSuffixScale);
+    textures_ = std::make_unique<TextureStore>(*sdlRenderer_, *decoder_, log_,
+                                               ImageVariant{options_.imageSuffix, options_.imageSuffixScale});
+    textures_->prefetch(assetDir_, options_.firstImages, imageScaleFactor());
+    renderer_ = std::make_unique<SdlRenderer>(*sdlRenderer_, viewport_, *fonts_, log_, *textures_);
 
-    assetDir_ = options_.assetDir.empty() ? executableDir() / "assets" : options_.assetDir;
     documentsDir_ = chooseDocumentsDir(options_, log_);
     audio_ = std::make_unique<SdlAudio>(assetDir_, log_);
     log_.line("video: window " + std::to_string(size.x) + "x" + std::to_string(size.y) + ", drawable " +
@@ -109,6 +137,7 @@ SdlPlatform::~SdlPlatform() {
     // Audio first, then everything drawn with the renderer, then the renderer and window.
     audio_.reset();
     renderer_.reset();
+    textures_.reset();
     fonts_.reset();
     sdlRenderer_.reset();
     window_.reset();
@@ -143,6 +172,12 @@ Texture SdlPlatform::loadTexture(const std::string& file) {
 
 void SdlPlatform::releaseTexture(const Texture& texture) { renderer_->releaseTexture(texture.id); }
 
+void SdlPlatform::prefetchImages(const std::vector<std::string>& files) {
+    textures_->prefetch(assetDir_, files, imageScaleFactor());
+}
+
+void SdlPlatform::keepImageLoaded(const std::string& file) { textures_->keepForApp(file); }
+
 Size SdlPlatform::measureText(const std::string& text, double fontSize) {
     return renderer_->measureText(text, fontSize);
 }
@@ -159,7 +194,10 @@ void SdlPlatform::setIdleTimer(bool enabled) {
 
 void SdlPlatform::hideStatusBar() { log_.line("system: no status bar to hide on this platform"); }
 
-void SdlPlatform::present() { SDL_RenderPresent(sdlRenderer_.get()); }
+void SdlPlatform::present() {
+    SDL_RenderPresent(sdlRenderer_.get());
+    textures_->afterPresent(prefetchUploadMsPerFrame);
+}
 
 SurfacePtr SdlPlatform::captureFrame() {
     const int w = viewport_.windowWidth();
