@@ -10,6 +10,10 @@
 
 namespace engine::sdl {
 
+namespace {
+constexpr int trimDelayFrames = 3;
+}  // namespace
+
 TextureStore::TextureStore(SDL_Renderer& renderer, DecodeWorker& worker, Logger& log, ImageVariant variant)
     : renderer_(renderer), worker_(worker), log_(log), variant_(std::move(variant)) {}
 
@@ -117,7 +121,10 @@ void TextureStore::afterPresent(double budgetMs) {
         }
     }
     unused_.clear();
-    if (gaveBack) returnFreedMemory();
+    // The driver frees a destroyed texture's pixels only once it has drawn past it, and the
+    // last pictures read ahead are freed as they are uploaded: the memory goes back to the
+    // system a few frames later.
+    if (gaveBack) framesToTrim_ = trimDelayFrames;
 
     const Uint64 start = SDL_GetPerformanceCounter();
     const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
@@ -134,8 +141,10 @@ void TextureStore::afterPresent(double budgetMs) {
             entry.wished = true;
             entry.kept = keptNames_.count(entry.name) != 0;
         }
+        if (wishes_.empty()) framesToTrim_ = trimDelayFrames;
         if (static_cast<double>(SDL_GetPerformanceCounter() - start) > budgetMs * ticksPerMs) break;
     }
+    if (framesToTrim_ > 0 && --framesToTrim_ == 0) returnFreedMemory();
 }
 
 SDL_Texture* TextureStore::get(int id) const {

@@ -80,6 +80,7 @@ private:
     };
     std::map<std::filesystem::path, Wish> wishes_;
     std::vector<int> unused_;                  // released, to go after the next present
+    int framesToTrim_ = 0;                     // frames until freed memory goes back to the system
 };
 
 }  // namespace engine::sdl
