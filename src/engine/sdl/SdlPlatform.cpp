@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <stdexcept>
 #include <system_error>
 
@@ -105,6 +106,12 @@ SdlPlatform::SdlPlatform(SdlOptions options)
                             .path);
     }
     decoder_->want(first);
+    // The system font is looked up meanwhile too (fontconfig reads its whole font list).
+    // Its own log: a failure line goes to standard output all the same.
+    Logger fontSearchLog;
+    auto fontSearch = std::async(std::launch::async, [this, &fontSearchLog] {
+        return ttf_.started() ? findSansSerifFont(fontSearchLog) : std::filesystem::path{};
+    });
     window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                    size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw sdlFailure("cannot open the window");
@@ -120,7 +127,7 @@ SdlPlatform::SdlPlatform(SdlOptions options)
     }
     refreshWindowSize();
 
-    fonts_ = std::make_unique<FontCache>(ttf_.started() ? findSansSerifFont(log_) : std::filesystem::path{}, log_);
+    fonts_ = std::make_unique<FontCache>(fontSearch.get(), log_);
     textures_ = std::make_unique<TextureStore>(*sdlRenderer_, *decoder_, log_,
                                                ImageVariant{options_.imageSuffix, options_.imageSuffixScale});
     textures_->prefetch(assetDir_, options_.firstImages, imageScaleFactor());
