@@ -4,6 +4,7 @@
 // the poster's hand-over) to the end of presenting the new screen's first frame, with
 // vsync off so that the time is the work, not the wait for the display.
 //
+// The match is left as a player leaves it, by its pause menu (pause, exit, yes).
 // Between entries the player looks at each screen as a player does: frames at 60 a second
 // of real time, until what the screen reads ahead for the next one is ready or a quick
 // player would have tapped (the poster always stands for its 3 s; the time it is not
@@ -192,7 +193,16 @@ void WindowEnterEveryScreen(benchmark::State& state)
                 entries["match (every bout)"].push_back(took);
                 if (rig.shown("newMoveOK")) rig.tap("newMoveOK");
                 game.lookAtScreen(quickestTapMs);
-                entries["main menu"].push_back(visit("gui"));
+                // Back to the main menu as a player leaves a bout: pause, exit, yes.
+                rig.tap("pauseButton");
+                game.lookAtScreen(quickestTapMs / 2);
+                rig.tap("pauseExitButton");
+                game.lookAtScreen(quickestTapMs);
+                entries["main menu"].push_back(game.enter([&] { rig.tap("quitYesButton"); }));
+                if (rig.scene() != "gui") {
+                    state.SkipWithError(("the pause menu of bout " + std::to_string(bout) + " did not quit").c_str());
+                    return;
+                }
                 game.lookAtScreen(quickestTapMs);
             }
         }

@@ -79,4 +79,10 @@ std::vector<std::string> afterLevelSelect(const GameState& state) {
     return files;
 }
 
+std::vector<std::string> afterMatch(const GameState& state) {
+    std::vector<std::string> files = mainMenuImages();
+    append(files, posterImages(state.levelSelect));
+    return files;
+}
+
 }  // namespace boxing

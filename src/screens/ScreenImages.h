@@ -25,4 +25,7 @@ std::vector<std::string> afterMainMenu(const GameState& state);
 // bout chosen), the tutorial where the first bout leads there, and the main menu.
 std::vector<std::string> afterLevelSelect(const GameState& state);
 
+// What a match names ahead once its result shows: the main menu, and the poster of a new try.
+std::vector<std::string> afterMatch(const GameState& state);
+
 }  // namespace boxing
