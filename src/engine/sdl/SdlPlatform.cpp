@@ -53,10 +53,12 @@ SDL_Point windowSize(const SdlOptions& options) {
     return SDL_Point{std::max(1, static_cast<int>(std::lround(w))), std::max(1, static_cast<int>(std::lround(h)))};
 }
 
-// Device pixels per content unit of a window of this size, before it is open (a high-DPI
-// display may give more; then the first images are read again in their other variant).
-double expectedImageScale(SDL_Point window) {
-    return std::min(window.x / Viewport::contentWidth, window.y / Viewport::contentHeight);
+// Device pixels per content unit of the window asked for, before SDL has started (a
+// display that shrinks the window or a high-DPI one may give another scale; then the first
+// images are read again in their other variant).
+double expectedImageScale(const SdlOptions& options) {
+    return std::min(options.width * options.scale / Viewport::contentWidth,
+                    options.height * options.scale / Viewport::contentHeight);
 }
 
 // Time spent a frame making textures of images read ahead.
@@ -89,23 +91,26 @@ TtfLibrary::~TtfLibrary() {
     if (started_) TTF_Quit();
 }
 
-SdlPlatform::SdlPlatform(SdlOptions options)
-    : options_(std::move(options)),
-      images_(log_),
-      ttf_(log_),
-      assetDir_(options_.assetDir.empty() ? executableDir() / "assets" : options_.assetDir),
-      decoder_(std::make_unique<DecodeWorker>(decodeImage)) {
+std::unique_ptr<DecodeWorker> SdlPlatform::startDecoding() {
     giveLargeBlocksBack();
-    const SDL_Point size = windowSize(options_);
-    // The first screen's images are read while the window, the renderer, the fonts and the
-    // mixer start.
+    auto worker = std::make_unique<DecodeWorker>(decodeImage);
     std::vector<std::filesystem::path> first;
     for (const std::string& file : options_.firstImages) {
-        first.push_back(chooseImageFile(assetDir_, file, expectedImageScale(size), options_.imageSuffix,
+        first.push_back(chooseImageFile(assetDir_, file, expectedImageScale(options_), options_.imageSuffix,
                                         options_.imageSuffixScale)
                             .path);
     }
-    decoder_->want(first);
+    worker->want(first);
+    return worker;
+}
+
+SdlPlatform::SdlPlatform(SdlOptions options)
+    : options_(std::move(options)),
+      images_(log_),
+      assetDir_(options_.assetDir.empty() ? executableDir() / "assets" : options_.assetDir),
+      decoder_(startDecoding()),
+      ttf_(log_) {
+    const SDL_Point size = windowSize(options_);
     // The system font is looked up meanwhile too (fontconfig reads its whole font list).
     // Its own log: a failure line goes to standard output all the same.
     Logger fontSearchLog;

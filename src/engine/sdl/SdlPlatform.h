@@ -100,13 +100,17 @@ public:
     const std::filesystem::path& fontFile() const { return fonts_->file(); }
 
 private:
+    // Started first: the first screen's images are read while SDL, the window, the renderer,
+    // the fonts and the mixer start.
+    std::unique_ptr<DecodeWorker> startDecoding();
+
     SdlOptions options_;
     Logger log_;
-    SdlVideoSubsystem video_;
     ImageLibrary images_;
-    TtfLibrary ttf_;
     std::filesystem::path assetDir_;
-    std::unique_ptr<DecodeWorker> decoder_;  // reads images from the start, while the window opens
+    std::unique_ptr<DecodeWorker> decoder_;
+    SdlVideoSubsystem video_;
+    TtfLibrary ttf_;
     WindowPtr window_;
     RendererPtr sdlRenderer_;
     Viewport viewport_;
