@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlApp.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -106,6 +107,14 @@ bool FrameLoop::step() {
         screenshot_.reset();
     }
     platform_.present();
+    if (frames_ == 1) {
+        // On the system's monotonic clock, so that a launcher can tell how long it took.
+        char line[96];
+        std::snprintf(line, sizeof line, "video: first frame presented at %.1f ms (monotonic clock)",
+                      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+                          .count());
+        platform_.log().line(line);
+    }
     return !last;
 }
 
