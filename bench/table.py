@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Prints the benchmark figures of one bench/run as a Markdown table."""
+"""Prints the benchmark figures of one bench/run as one Markdown table: each figure beside
+its goal (where it has one) and its reference."""
 
 import json
 import os
@@ -34,14 +35,27 @@ def fmt(value, digits=2):
     return f"{value:.{digits}f}"
 
 
-def peak(folder, name):
+def figure(folder, name, key):
+    """A "KEY number" line of a text report, or None."""
     path = os.path.join(folder, name)
     if not os.path.exists(path):
         return None
     with open(path) as f:
         text = f.read()
-    match = re.search(r"PEAK_RSS_KIB (\d+)", text)
+    match = re.search(r"^" + key + r" (\d+)", text, re.MULTILINE)
     return int(match.group(1)) if match else None
+
+
+def peak(folder, name):
+    return figure(folder, name, "PEAK_RSS_KIB")
+
+
+def verdict(met):
+    return "met" if met else "NOT met"
+
+
+WINDOW_SCREENS = ["main menu", "bout selection local", "bout selection national", "bout selection world",
+                  "poster", "tutorial", "stats", "match (every bout)"]
 
 
 def main(folder):
@@ -51,11 +65,59 @@ def main(folder):
     in_memory = load(folder, "match-in-memory")
     saves = load(folder, "saves")
 
+    enter = load(folder, "window-enter").get("WindowEnterEveryScreen/iterations:1")
+
+    paired = window.get("LaunchPairedWithBareProgram/manual_time")
+    if paired:
+        ratio = paired["ratio_median"]
+        rows.append(("Launch to the first presented main-menu frame, whole programs side by side (640x960)",
+                     f"median {fmt(paired['game_median_ms'])} ms, worst {fmt(paired['game_worst_ms'])} ms; "
+                     f"{ratio:.2f}x the bare program",
+                     f"<= 1.2x: {verdict(ratio <= 1.2)}",
+                     f"bare SDL program (same window and renderer, SDL_ttf and SDL_mixer started): "
+                     f"median {fmt(paired['bare_median_ms'])} ms",
+                     f"spawn to exit: game {fmt(paired['game_exit_median_ms'])} ms, bare "
+                     f"{fmt(paired['bare_exit_median_ms'])} ms; median of paired ratios"))
+    if enter:
+        worst_all = 0.0
+        for screen in WINDOW_SCREENS:
+            key = screen.replace(" ", "_")
+            if key + "_worst_ms" not in enter:
+                continue
+            worst = enter[key + "_worst_ms"]
+            worst_all = max(worst_all, worst)
+            rows.append((f"Entering {screen} in the window",
+                         f"median {fmt(enter[key + '_median_ms'])} ms, p99 {fmt(enter[key + '_p99_ms'])} ms, "
+                         f"worst {fmt(worst)} ms",
+                         f"worst <= 33 ms: {verdict(worst <= 33)}", "",
+                         "tap to the end of the first frame presented, vsync off"))
+    window_peak = peak(folder, "memory-window.txt")
+    bare_peak = figure(folder, "memory-window.txt", "BARE_PEAK_RSS_KIB")
+    first_menu = figure(folder, "memory-window.txt", "FIRST_MENU_RSS_KIB")
+    last_menu = figure(folder, "memory-window.txt", "LAST_MENU_RSS_KIB")
+    if window_peak and bare_peak:
+        ratio = window_peak / bare_peak
+        rows.append(("Peak memory, windowed run of bouts 1-8, 21-23, 41-42",
+                     f"{window_peak / 1024:.1f} MiB, {ratio:.2f}x the bare program",
+                     f"<= 1.4x: {verdict(ratio <= 1.4)}", f"bare SDL program: {bare_peak / 1024:.1f} MiB",
+                     "ru_maxrss"))
+    if first_menu and last_menu:
+        growth = last_menu / first_menu - 1
+        rows.append(("Main menu after that run against its first visit",
+                     f"{last_menu / 1024:.1f} MiB against {first_menu / 1024:.1f} MiB ({growth * 100:+.1f}%)",
+                     f"within 10%: {verdict(abs(growth) <= 0.10)}", "", "resident memory on the menu"))
+    busiest = window.get("WindowMatchFrameEveryEffect/vsync:0/real_time")
+    if busiest:
+        cpu = ms(busiest, "cpu_time")
+        rows.append(("Busiest match frame in the window, main-thread CPU", f"{fmt(cpu)} ms",
+                     f"< 2 ms: {verdict(cpu < 2)}", f"wall time {fmt(ms(busiest))} ms a frame without vsync",
+                     "software GL draws on threads of its own"))
+
     launch = window.get("LaunchToFirstMenuFrame/manual_time")
     bare = window.get("BareWindowFirstFrame/manual_time")
     if launch and bare:
         rows.append(("Launch to the first presented main-menu frame (in process, window 640x960)",
-                     f"median {fmt(launch['median_ms'])} ms, worst {fmt(launch['worst_ms'])} ms",
+                     f"median {fmt(launch['median_ms'])} ms, worst {fmt(launch['worst_ms'])} ms", "",
                      f"bare SDL window + 1 frame: median {fmt(bare['median_ms'])} ms",
                      f"window+renderer+fonts+mixer {fmt(launch['window_ms'])} ms, start-up "
                      f"{fmt(launch['startup_ms'])} ms, first frame {fmt(launch['first_frame_ms'])} ms"))
@@ -63,14 +125,14 @@ def main(folder):
     bare_process = window.get("ProcessBareWindowOneFrame/manual_time")
     if game and bare_process:
         rows.append(("Game binary `--frames 1`, exec to exit",
-                     f"median {fmt(game['median_ms'])} ms, worst {fmt(game['worst_ms'])} ms",
+                     f"median {fmt(game['median_ms'])} ms, worst {fmt(game['worst_ms'])} ms", "",
                      f"bare SDL program: median {fmt(bare_process['median_ms'])} ms",
                      "includes process start, linking and shutdown"))
 
     entry = match.get("EnterMatchEveryBout/manual_time")
     if entry:
         rows.append(("Entering the match screen, each of the 60 bouts (headless)",
-                     f"median {fmt(entry['median_ms'], 3)} ms, worst {fmt(entry['worst_ms'])} ms",
+                     f"median {fmt(entry['median_ms'], 3)} ms, worst {fmt(entry['worst_ms'])} ms", "",
                      "",
                      f"worst on a repeat visit {fmt(entry['worst_repeat_ms'], 3)} ms; the first visit of a group "
                      "shows its new-move notice and saves 2 files"))
@@ -80,52 +142,59 @@ def main(folder):
     if busy:
         cpu = ms(busy, "cpu_time")
         rows.append(("Match frame, every effect on screen: advance + render, CPU (headless)",
-                     f"{fmt(cpu * 1e3)} us ({cpu / FRAME_BUDGET_MS * 100:.2f}% of 16.7 ms)",
+                     f"{fmt(cpu * 1e3)} us ({cpu / FRAME_BUDGET_MS * 100:.2f}% of 16.7 ms)", "",
                      f"at rest: {fmt(ms(rest, 'cpu_time') * 1e3)} us" if rest else "",
                      f"{busy['draws_per_frame']:.0f} draws a frame"))
     for vsync in ("0", "1"):
         run = window.get(f"WindowMatchFrameEveryEffect/vsync:{vsync}/real_time")
         if run:
             rows.append((f"Match frame, every effect, in the window ({run.get('label', '')})",
-                         f"{fmt(ms(run))} ms a frame, main-thread CPU {fmt(ms(run, 'cpu_time'))} ms",
+                         f"{fmt(ms(run))} ms a frame, main-thread CPU {fmt(ms(run, 'cpu_time'))} ms", "",
                          "", "virtual X display: software GL, not a phone GPU"))
 
     for source, where in ((match, "saves on disk"), (in_memory, "saves in memory")):
         for bout in ("1", "21", "41"):
             run = source.get(f"WholeBout/{bout}/real_time")
             if run:
+                goal = f">= 2,000/s: {verdict(run['bouts_per_s'] >= 2000)}" if where == "saves in memory" else ""
                 rows.append((f"Whole bout {bout}, headless, full speed ({where}, {run.get('label', '')})",
-                             f"{fmt(run['bouts_per_s'])} bouts/s",
+                             f"{fmt(run['bouts_per_s'])} bouts/s", goal,
                              f"{fmt(run['speedup_x'])}x game time",
                              f"{fmt(run['game_s_per_bout'])} s of game time, {fmt(run['moves_per_bout'])} moves"))
         run = source.get("WholeBoutAllSixty/real_time")
         if run:
             rows.append((f"All 60 bouts in turn, headless ({where}, {run.get('label', '')})",
-                         f"{fmt(run['bouts_per_s'])} bouts/s", "",
+                         f"{fmt(run['bouts_per_s'])} bouts/s", "", "",
                          f"{fmt(run['game_s_per_bout'])} s of game time a bout, {fmt(run['won_pct'])}% won"))
 
     names = {
-        "SaveOneHit/manual_time": "Saves of one hit (4 damage tables)",
-        "SaveOneResult/manual_time": "Saves of one result (win, rounds and level tables)",
-        "SaveOneMove/manual_time": "Save of one move (moves table)",
+        "SaveOneHit/manual_time": "Saves of one hit (4 damage tables), game thread",
+        "SaveOneHitOnDisk/manual_time": "Saves of one hit, until on the disk",
+        "SaveOneResult/manual_time": "Saves of one result (win, rounds and level tables), game thread",
+        "SaveOneResultOnDisk/manual_time": "Saves of one result, until on the disk",
+        "SaveOneMove/manual_time": "Save of one move (moves table), game thread",
+        "SaveOneMoveOnDisk/manual_time": "Save of one move, until on the disk",
         "PlainWriteOneTable/manual_time": "For scale: one table written in place, no flush, no rename",
     }
     for key, title in names.items():
         run = saves.get(key)
         if run:
+            note = ""
+            if "OnDisk" in key:
+                note = "writer batch: temp files, fsync each, rename, one folder fsync"
+            elif "Plain" not in key:
+                note = "handed over to the save writer thread"
             rows.append((f"{title} ({run.get('label', '')})",
-                         f"median {fmt(run['median_ms'])} ms, worst {fmt(run['worst_ms'])} ms",
-                         f"{run['files_per_op']:.0f} files", "atomic write: temp file, fsync, rename, folder fsync"
-                         if "Plain" not in key else ""))
+                         f"median {fmt(run['median_ms'])} ms, worst {fmt(run['worst_ms'])} ms", "",
+                         f"{run['files_per_op']:.0f} files", note))
 
-    for name, title in (("memory.txt", "headless"), ("memory-window.txt", "window, textures decoded")):
+    for name, title in (("memory.txt", "headless, bouts 1, 21 and 41"),):
         kib = peak(folder, name)
         if kib is not None:
-            rows.append((f"Peak memory, one run playing bouts 1, 21 and 41 ({title})", f"{kib / 1024:.1f} MiB",
-                         "", "ru_maxrss"))
+            rows.append((f"Peak memory, one run ({title})", f"{kib / 1024:.1f} MiB", "", "", "ru_maxrss"))
 
-    print("| Measure | Figure | Reference | Notes |")
-    print("|---|---|---|---|")
+    print("| Measure | Figure | Goal | Reference | Notes |")
+    print("|---|---|---|---|---|")
     for row in rows:
         print("| " + " | ".join(row) + " |")
 

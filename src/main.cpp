@@ -11,6 +11,7 @@
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "game/App.h"
+#include "screens/ScreenImages.h"
 
 static_assert(boxing::displaySettings.contentWidth == static_cast<int>(engine::Viewport::contentWidth) &&
                   boxing::displaySettings.contentHeight == static_cast<int>(engine::Viewport::contentHeight),
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     options.framesPerSecond = boxing::displaySettings.framesPerSecond;
     options.imageSuffix = boxing::displaySettings.imageSuffix;
     options.imageSuffixScale = boxing::displaySettings.imageSuffixScale;
+    options.firstImages = boxing::mainMenuImages();
     try {
         engine::sdl::SdlPlatform platform(options);
         engine::Engine engine(platform);

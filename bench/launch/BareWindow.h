@@ -1,6 +1,9 @@
 #pragma once
-// The floor under the game's launch: plain SDL opening a window of the game's size with
-// the game's renderer settings and presenting one cleared frame. Nothing of the engine.
+// The floor under the game's launch: plain SDL doing the set-up the game does before its
+// first frame, and nothing of the engine or the game: the same hints, the same 640 x 960
+// window with the same renderer settings, SDL_ttf started, SDL_mixer started and its audio
+// device opened as the game opens it; then one cleared frame presented. Torn down in the
+// game's order.
 
 #include <SDL.h>
 
@@ -8,7 +11,8 @@ namespace boxing::bench {
 
 class BareWindow {
 public:
-    // Starts SDL video and opens the window and its renderer; false from ok() on failure.
+    // Starts SDL, opens the window and its renderer, starts the text and sound libraries;
+    // false from ok() when the window or renderer could not be made.
     BareWindow(int width, int height);
     ~BareWindow();
     BareWindow(const BareWindow&) = delete;
@@ -18,7 +22,10 @@ public:
     void presentOneFrame();
 
 private:
-    bool started_ = false;
+    bool videoStarted_ = false;
+    bool ttfStarted_ = false;
+    bool audioStarted_ = false;
+    bool mixerOpen_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };

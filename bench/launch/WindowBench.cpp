@@ -23,6 +23,7 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "game/App.h"
 #include "launch/BareWindow.h"
+#include "screens/ScreenImages.h"
 #include "support/EffectsOnScreen.h"
 #include "support/GameRig.h"
 #include "support/Percentiles.h"
@@ -53,6 +54,7 @@ engine::sdl::SdlOptions windowOptions(const std::filesystem::path& documents)
     options.sizeGiven = true;
     options.assetDir = assets();
     options.documentsDir = documents;
+    options.firstImages = mainMenuImages();  // as main() opens the window
     return options;
 }
 
@@ -222,6 +224,96 @@ void ProcessBareWindowOneFrame(benchmark::State& state)
     timeProgram(state, {BOXING_BARE_WINDOW_BINARY});
 }
 BENCHMARK(ProcessBareWindowOneFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A whole program run to its end, its standard output read through a pipe: how long from
+// the spawn to the first frame it says it presented, and to its exit, in ms.
+struct ProgramRun {
+    bool ok = false;
+    double toFirstFrame = 0;
+    double toExit = 0;
+};
+
+double monotonicMs() { return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count(); }
+
+ProgramRun runToFirstFrame(const std::vector<std::string>& args)
+{
+    ProgramRun run;
+    int out[2];
+    if (::pipe(out) != 0) return run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const double spawned = monotonicMs();
+    pid_t child = 0;
+    const bool started = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; started && (got = ::read(out[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(out[0]);
+    if (!started) return run;
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return run;
+    run.toExit = monotonicMs() - spawned;
+    const std::string mark = "video: first frame presented at ";
+    const auto at = text.find(mark);
+    if (at == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return run;
+    run.toFirstFrame = std::strtod(text.c_str() + at + mark.size(), nullptr) - spawned;
+    run.ok = true;
+    return run;
+}
+
+// The launch goal, measured as whole programs side by side: each round runs the bare SDL
+// program and then the game binary (--frames 1), each from its spawn to the first frame it
+// presented, so that both meet the same load. Reports the median of each, the median of the
+// paired ratios, and (for scale) both from spawn to exit.
+void LaunchPairedWithBareProgram(benchmark::State& state)
+{
+    useDummyAudioUnlessSet();
+    ScratchFolder documents("paired");
+    const std::vector<std::string> game{BOXING_GAME_BINARY, "--width", "320", "--height", "480", "--scale", "2",
+                                        "--frames", "1", "--assets", assets(), "--documents",
+                                        documents.path().string()};
+    const std::vector<std::string> bare{BOXING_BARE_WINDOW_BINARY};
+    // Warm-up: the first run also creates the saved files.
+    if (!runToFirstFrame(bare).ok || !runToFirstFrame(game).ok) {
+        state.SkipWithError("could not run the game or the bare program to a first frame");
+        return;
+    }
+    std::vector<double> gameMs;
+    std::vector<double> bareMs;
+    std::vector<double> ratios;
+    std::vector<double> gameExitMs;
+    std::vector<double> bareExitMs;
+    for (auto _ : state) {
+        const ProgramRun bareRun = runToFirstFrame(bare);
+        const ProgramRun gameRun = runToFirstFrame(game);
+        if (!bareRun.ok || !gameRun.ok) {
+            state.SkipWithError("a launch failed");
+            return;
+        }
+        state.SetIterationTime(gameRun.toFirstFrame / 1e3);
+        gameMs.push_back(gameRun.toFirstFrame);
+        bareMs.push_back(bareRun.toFirstFrame);
+        ratios.push_back(gameRun.toFirstFrame / bareRun.toFirstFrame);
+        gameExitMs.push_back(gameRun.toExit);
+        bareExitMs.push_back(bareRun.toExit);
+    }
+    state.counters["game_median_ms"] = medianOf(gameMs);
+    state.counters["game_worst_ms"] = worstOf(gameMs);
+    state.counters["bare_median_ms"] = medianOf(bareMs);
+    state.counters["ratio_median"] = medianOf(ratios);
+    state.counters["game_exit_median_ms"] = medianOf(gameExitMs);
+    state.counters["bare_exit_median_ms"] = medianOf(bareExitMs);
+}
+BENCHMARK(LaunchPairedWithBareProgram)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One frame of the busiest match screen in the window: the clock, drawing every object
 // and presenting. Drawn by whatever renderer SDL finds here (a virtual display draws in

@@ -1,6 +1,8 @@
-// A bare SDL program: opens a 640 x 960 window, presents one frame and quits. The floor
-// for the launch of the game itself.
+// A bare SDL program: starts what the game starts before its first frame (see BareWindow),
+// presents one frame and quits. The floor for the launch of the game itself. Like the game,
+// it says on standard output when its first frame was presented, on the monotonic clock.
 
+#include <chrono>
 #include <cstdio>
 
 #include "launch/BareWindow.h"
@@ -13,5 +15,8 @@ int main(int, char**)
         return 1;
     }
     window.presentOneFrame();
+    std::printf("video: first frame presented at %.1f ms (monotonic clock)\n",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count());
+    std::fflush(stdout);
     return 0;
 }

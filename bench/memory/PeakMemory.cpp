@@ -1,12 +1,16 @@
-// One run of the game that plays a bout of each championship (1, 21 and 41), going
-// through the menus as a player does (bout selection, poster, match, result, main menu,
-// statistics), drawing a frame every 100 ms of game time; then reports the peak resident
-// memory of the process. Built twice: on the headless backend, and (with
-// BOXING_BENCH_WINDOW) in a real window, where every image is decoded into a texture.
+// One run of the game that plays bouts (by default bouts 1, 21 and 41; in a window 1-8,
+// 21-23 and 41-42), going through the menus as a player does (bout selection, poster,
+// match, result, main menu, statistics), drawing a frame every 100 ms of game time; then
+// reports the peak resident memory of the process, and the memory held on the main menu at
+// launch and after the run. Built twice: on the headless backend, and (with
+// BOXING_BENCH_WINDOW) in a real window, where every image is decoded into a texture; that
+// one first runs the bare SDL program (bench_bare_window) and reports its peak beside.
 //
 //   bench_peak_memory [bout ...]
 
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -24,6 +28,7 @@
 
 #ifdef BOXING_BENCH_WINDOW
 #include "engine/sdl/SdlPlatform.h"
+#include "screens/ScreenImages.h"
 #else
 #include "engine/headless/HeadlessPlatform.h"
 #endif
@@ -58,9 +63,13 @@ long currentKiB()
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// What the window holds in textures, for the report (nothing headless).
+std::function<std::string()> texturesHeld = [] { return std::string(); };
+
 void report(const char* what, FILE* out)
 {
-    std::fprintf(out, "%-36s RSS now %8ld KiB, peak %8ld KiB\n", what, currentKiB(), peakKiB());
+    std::fprintf(out, "%-36s RSS now %8ld KiB, peak %8ld KiB%s\n", what, currentKiB(), peakKiB(),
+                 texturesHeld().c_str());
     std::fflush(out);
 }
 
@@ -73,11 +82,20 @@ void wait(GameRig& rig, engine::Ms time, const std::function<void()>& frame)
     }
 }
 
-int playRun(GameRig& rig, const std::vector<int>& bouts, const std::function<void()>& frame, FILE* out)
-{
-    frame();
-    report("launched, main menu", out);
+struct RunMemory {
+    long firstMenuKiB = 0;
+    long lastMenuKiB = 0;
     int failures = 0;
+};
+
+RunMemory playRun(GameRig& rig, const std::vector<int>& bouts, const std::function<void()>& frame, FILE* out)
+{
+    RunMemory memory;
+    frame();
+    wait(rig, 500, frame);
+    report("launched, main menu", out);
+    memory.firstMenuKiB = currentKiB();
+    int& failures = memory.failures;
     for (int bout : bouts) {
         GameState& s = rig.state();
         s.champSelection = championshipOf(bout);
@@ -103,8 +121,25 @@ int playRun(GameRig& rig, const std::vector<int>& bouts, const std::function<voi
     rig.visit("gui");
     wait(rig, 500, frame);
     report("statistics seen, back on the menu", out);
-    return failures;
+    memory.lastMenuKiB = currentKiB();
+    return memory;
 }
+
+#ifdef BOXING_BENCH_WINDOW
+extern "C" char** environ;
+
+// The peak resident memory of the bare SDL program, run to its end; 0 when it failed.
+long barePeakKiB()
+{
+    char* argv[] = {const_cast<char*>(BOXING_BARE_WINDOW_BINARY), nullptr};
+    pid_t child = 0;
+    if (::posix_spawn(&child, argv[0], nullptr, nullptr, argv, environ) != 0) return 0;
+    int status = 0;
+    struct rusage usage {};
+    if (::wait4(child, &status, 0, &usage) != child) return 0;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? usage.ru_maxrss : 0;
+}
+#endif
 
 }  // namespace
 }  // namespace boxing::bench
@@ -114,7 +149,12 @@ try {
     using namespace boxing::bench;
     std::vector<int> bouts;
     for (int i = 1; i < argc; ++i) bouts.push_back(std::atoi(argv[i]));
+#ifdef BOXING_BENCH_WINDOW
+    if (bouts.empty()) bouts = {1, 2, 3, 4, 5, 6, 7, 8, 21, 22, 23, 41, 42};
+    const long bareKiB = barePeakKiB();
+#else
     if (bouts.empty()) bouts = {1, 21, 41};
+#endif
 
     // The game's own log goes to standard output; the report goes to standard error.
     FILE* out = stderr;
@@ -124,8 +164,13 @@ try {
     options.sizeGiven = true;  // 640 x 960: the "@2x" images, as on a phone
     options.assetDir = assets();
     options.documentsDir = documents.path();
+    options.firstImages = boxing::mainMenuImages();  // as the game opens its window
     engine::sdl::SdlPlatform platform(options);
     const char* backend = "window";
+    texturesHeld = [&platform] {
+        return ", textures " + std::to_string(platform.textures().textureCount()) + " (" +
+               std::to_string(platform.textures().textureBytes() / 1024) + " KiB), texts " + std::to_string(platform.sdlRenderer().cachedTextCount());
+    };
 #else
     engine::headless::HeadlessOptions options;
     options.assetDir = assets();
@@ -144,9 +189,14 @@ try {
     auto frame = [&] { engine.render(); };
 #endif
     std::fprintf(out, "peak memory, %s backend\n", backend);
-    const int failures = playRun(rig, bouts, frame, out);
+    const RunMemory memory = playRun(rig, bouts, frame, out);
     std::fprintf(out, "PEAK_RSS_KIB %ld\n", peakKiB());
-    return failures == 0 ? 0 : 1;
+    std::fprintf(out, "FIRST_MENU_RSS_KIB %ld\n", memory.firstMenuKiB);
+    std::fprintf(out, "LAST_MENU_RSS_KIB %ld\n", memory.lastMenuKiB);
+#ifdef BOXING_BENCH_WINDOW
+    std::fprintf(out, "BARE_PEAK_RSS_KIB %ld\n", bareKiB);
+#endif
+    return memory.failures == 0 ? 0 : 1;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "peak memory: %s\n", error.what());
     return 1;

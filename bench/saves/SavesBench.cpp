@@ -1,7 +1,9 @@
-// The statistics saves the match makes as it goes, through the real atomic write
-// (temporary file, flush to the disk, rename, folder flush): the four damage tables after a
-// hit, the tables of a result, the moves table after a move; and, for scale, one table
-// written plainly with no flush or rename.
+// The statistics saves the match makes as it goes: the four damage tables after a hit, the
+// tables of a result, the moves table after a move. Each is measured twice: on the game
+// thread alone (the tables handed over to the save writer), and until the writer has them
+// on the disk (temporary files, flushed, renamed, one folder flush: the batch's latency
+// to durable). Between two measured operations the writer is let finish, as between two
+// hits of a bout. For scale, one table written plainly with no flush or rename.
 
 #include <benchmark/benchmark.h>
 
@@ -38,24 +40,38 @@ struct StoreRig {
     {
         store.loadStartupFiles();
         store.loadLevelTable();
+        storage.flush();
         state.levelSelect = 7;
         state.roundCounter = 4;
         storage.setWriteObserver([this](const std::string& file) { written.push_back(file); });
     }
 };
 
+// A hand-over takes microseconds and the writer's batch after it milliseconds: the
+// number of samples is fixed, or gathering a second of hand-over time would take minutes.
+constexpr benchmark::IterationCount handOverSamples = 300;
+
+// What a measurement runs to: the game thread's return, or the files on the disk.
+enum class Until { HandedOver, OnDisk };
+
 // Times each operation alone and reports the median and worst besides the mean.
 template <class Operation>
-void timeEach(benchmark::State& state, StoreRig& rig, Operation operation)
+void timeEach(benchmark::State& state, StoreRig& rig, Until until, Operation operation)
 {
     std::vector<double> times;
+    const auto batchesBefore = rig.storage.batchesWritten();
     for (auto _ : state) {
         const auto start = Clock::now();
         operation();
+        if (until == Until::OnDisk) rig.storage.flush();
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(took);
         times.push_back(took * 1e3);
+        if (until == Until::HandedOver) rig.storage.flush();  // not timed: the writer catches up
     }
+    const auto iterationsRun = static_cast<double>(state.iterations());
+    state.counters["batches_per_op"] =
+        iterationsRun > 0 ? static_cast<double>(rig.storage.batchesWritten() - batchesBefore) / iterationsRun : 0;
     state.counters["median_ms"] = medianOf(times);
     state.counters["worst_ms"] = worstOf(times);
     const auto iterations = static_cast<double>(state.iterations());
@@ -63,38 +79,67 @@ void timeEach(benchmark::State& state, StoreRig& rig, Operation operation)
     state.SetLabel(fileSystemOf(rig.folder.path()));
 }
 
-// One hit: the damage counters grow, and globalDamageStatsCalculator writes four files.
-void SaveOneHit(benchmark::State& state)
+// One hit: the damage counters grow, and globalDamageStatsCalculator saves four files.
+void oneHit(StoreRig& rig)
 {
-    StoreRig rig;
-    timeEach(state, rig, [&rig] {
-        rig.state.globalMatchHealthDamgeDealt += 3;
-        rig.state.globalMatchStaminaDamgeReceived += 1;
-        rig.stats.globalDamageStatsCalculator();
-    });
+    rig.state.globalMatchHealthDamgeDealt += 3;
+    rig.state.globalMatchStaminaDamgeReceived += 1;
+    rig.stats.globalDamageStatsCalculator();
 }
-BENCHMARK(SaveOneHit)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // One result: globalWonMatchStats (the win table and the rounds table) and the completion
 // table, as a knockout win saves them.
+void oneResult(StoreRig& rig)
+{
+    rig.state.globalLevelsCompleted[rig.state.levelSelect] = 1;
+    rig.store.saveLevelTable();
+    rig.stats.globalWonMatchStats();
+}
+
+// One move of the player: the moves table.
+void oneMove(StoreRig& rig) { rig.stats.globalTotalMoveCalculator(); }
+
+void SaveOneHit(benchmark::State& state)
+{
+    StoreRig rig;
+    timeEach(state, rig, Until::HandedOver, [&rig] { oneHit(rig); });
+}
+BENCHMARK(SaveOneHit)->UseManualTime()->Iterations(handOverSamples)->Unit(benchmark::kMillisecond);
+
+void SaveOneHitOnDisk(benchmark::State& state)
+{
+    StoreRig rig;
+    timeEach(state, rig, Until::OnDisk, [&rig] { oneHit(rig); });
+}
+BENCHMARK(SaveOneHitOnDisk)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void SaveOneResult(benchmark::State& state)
 {
     StoreRig rig;
-    timeEach(state, rig, [&rig] {
-        rig.state.globalLevelsCompleted[rig.state.levelSelect] = 1;
-        rig.store.saveLevelTable();
-        rig.stats.globalWonMatchStats();
-    });
+    timeEach(state, rig, Until::HandedOver, [&rig] { oneResult(rig); });
 }
-BENCHMARK(SaveOneResult)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveOneResult)->UseManualTime()->Iterations(handOverSamples)->Unit(benchmark::kMillisecond);
 
-// One move of the player: the moves table.
+void SaveOneResultOnDisk(benchmark::State& state)
+{
+    StoreRig rig;
+    timeEach(state, rig, Until::OnDisk, [&rig] { oneResult(rig); });
+}
+BENCHMARK(SaveOneResultOnDisk)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void SaveOneMove(benchmark::State& state)
 {
     StoreRig rig;
-    timeEach(state, rig, [&rig] { rig.stats.globalTotalMoveCalculator(); });
+    timeEach(state, rig, Until::HandedOver, [&rig] { oneMove(rig); });
 }
-BENCHMARK(SaveOneMove)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveOneMove)->UseManualTime()->Iterations(handOverSamples)->Unit(benchmark::kMillisecond);
+
+void SaveOneMoveOnDisk(benchmark::State& state)
+{
+    StoreRig rig;
+    timeEach(state, rig, Until::OnDisk, [&rig] { oneMove(rig); });
+}
+BENCHMARK(SaveOneMoveOnDisk)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // For scale: one table of sixty numbers written in place, with no flush and no rename.
 void PlainWriteOneTable(benchmark::State& state)

@@ -1,6 +1,7 @@
 // The main of every benchmark program. The game writes a log line to standard output for
-// nearly everything it does; during a run those lines go to /dev/null (each still costs
-// its write, as on a device), and the report goes to the real standard output.
+// nearly everything it does; during a run those lines go to /dev/null (they still cost
+// their writes, as on a device: the log hands them over once a frame), and the report goes
+// to the real standard output.
 
 #include <fcntl.h>
 #include <unistd.h>

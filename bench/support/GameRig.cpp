@@ -24,19 +24,16 @@ const char* outcomeName(GameRig::Outcome outcome)
     return "?";
 }
 
-GameRig::GameRig(engine::Engine& engine) : engine_(engine), app_(std::make_unique<App>(engine))
+GameRig::GameRig(engine::Engine& engine)
+    : engine_(engine), app_(std::make_unique<App>(engine)), objects_(engine)
 {
     app_->startUp();
     engine_.settle();
 }
 
-std::shared_ptr<engine::DisplayObject> GameRig::find(const std::string& name) const
-{
-    if (auto found = engine_.sceneLayer().findByName(name)) return found;
-    return engine_.overlayLayer().findByName(name);
-}
+std::shared_ptr<engine::DisplayObject> GameRig::find(const std::string& name) { return objects_.find(name); }
 
-bool GameRig::shown(const std::string& name) const
+bool GameRig::shown(const std::string& name)
 {
     const auto object = find(name);
     return object && object->isEffectivelyVisible();

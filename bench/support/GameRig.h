@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "game/App.h"
 #include "game/GameState.h"
+#include "support/ObjectLookup.h"
 
 namespace boxing {
 struct Match;
@@ -35,9 +36,9 @@ public:
     GameState& state() { return app_->state(); }
     std::string scene() const { return engine_.scenes().currentName(); }
 
-    // Objects of the current scene and the alert overlay, by name.
-    std::shared_ptr<engine::DisplayObject> find(const std::string& name) const;
-    bool shown(const std::string& name) const;
+    // Objects of the current scene and the alert overlay, by name (see ObjectLookup).
+    std::shared_ptr<engine::DisplayObject> find(const std::string& name);
+    bool shown(const std::string& name);
     // A whole touch at the object's centre; false when there is no such object.
     bool tap(const std::string& name);
 
@@ -73,6 +74,7 @@ private:
 
     engine::Engine& engine_;
     std::unique_ptr<App> app_;
+    ObjectLookup objects_;
 };
 
 const char* outcomeName(GameRig::Outcome outcome);

@@ -32,4 +32,10 @@ HeadlessGame::HeadlessGame(unsigned seed)
 {
 }
 
+void HeadlessGame::forgetRecordings()
+{
+    platform_.clearLoadedFiles();
+    platform_.clearAudioCalls();
+}
+
 }  // namespace boxing::bench

@@ -23,6 +23,9 @@ public:
     engine::headless::HeadlessPlatform& platform() { return platform_; }
     GameRig& rig() { return rig_; }
     const std::filesystem::path& documents() const { return documents_.path(); }
+    // Drops what the backend recorded for tests (files loaded, audio calls), which would
+    // otherwise grow with every bout and cost the run its reallocations.
+    void forgetRecordings();
 
 private:
     ScratchFolder documents_;

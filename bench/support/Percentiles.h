@@ -1,5 +1,5 @@
 #pragma once
-// Median and worst of a set of timings, for the benchmarks that report both.
+// Median, a high percentile and the worst of a set of timings.
 
 #include <algorithm>
 #include <vector>
@@ -15,6 +15,17 @@ inline double medianOf(std::vector<double> values)
     const double upper = *middle;
     const double lower = *std::max_element(values.begin(), middle);
     return (lower + upper) / 2;
+}
+
+// The value that `fraction` of the timings do not exceed (0.99: the 99th percentile),
+// nearest rank.
+inline double percentileOf(std::vector<double> values, double fraction)
+{
+    if (values.empty()) return 0;
+    const auto rank = static_cast<std::size_t>(fraction * static_cast<double>(values.size()));
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(std::min(rank, values.size() - 1));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
 }
 
 inline double worstOf(const std::vector<double>& values)

@@ -48,10 +48,15 @@ void DisplayObject::removeSelf() {
     removed_ = true;
     // Keeps this object alive while its group lets go of it.
     const auto keepAlive = weak_from_this().lock();
-    if (auto* group = dynamic_cast<Group*>(this)) {
-        // A removed group takes its whole content with it.
-        const auto children = group->children_;
-        for (const auto& child : children) child->removeSelf();
+    if (auto* group = asGroup()) {
+        // A removed group takes its whole content with it, first to last. The group lets
+        // go of them all at once rather than one search of its list per child.
+        const auto children = std::move(group->children_);
+        group->children_.clear();
+        for (const auto& child : children) {
+            child->parent_ = nullptr;
+            child->removeSelf();
+        }
     }
     if (parent_ != nullptr) parent_->detach(this);
 }
@@ -91,7 +96,7 @@ std::shared_ptr<DisplayObject> Group::findByName(const std::string& childName) c
     }
     for (const auto& child : children_) {
         if (child->name == childName) return child;
-        if (const auto* group = dynamic_cast<const Group*>(child.get())) {
+        if (const auto* group = child->asGroup()) {
             if (auto found = group->findByName(childName)) return found;
         }
     }

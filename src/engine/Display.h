@@ -52,6 +52,9 @@ public:
 
     // True for objects that take touches (buttons); images and texts let touches through.
     virtual bool takesTouches() const { return false; }
+    // This object as a group, or null: the walks of the display tree ask it of every object.
+    virtual Group* asGroup() { return nullptr; }
+    virtual const Group* asGroup() const { return nullptr; }
 
     virtual void draw(Renderer& renderer, Point origin, double parentAlpha) const = 0;
 
@@ -68,6 +71,8 @@ class Group : public DisplayObject {
 public:
     Group() = default;
     ~Group() override;
+    Group* asGroup() override { return this; }
+    const Group* asGroup() const override { return this; }
     // Inserts at the top of the drawing order. An object already in a group moves here.
     void insert(const std::shared_ptr<DisplayObject>& child);
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }

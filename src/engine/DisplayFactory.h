@@ -2,9 +2,9 @@
 // Makes display objects and image sheets, loading what they show through the platform.
 // Every new object goes on top of the group it is inserted into.
 
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Button.h"
@@ -60,7 +60,7 @@ private:
     Platform& platform_;
     const Clock& clock_;
     Logger& log_;
-    std::map<std::string, Texture> textures_;
+    std::unordered_map<std::string, Texture> textures_;
 };
 
 }  // namespace engine

@@ -37,7 +37,10 @@ Engine::Engine(Platform& platform, std::unique_ptr<RandomSource> random, std::un
     refreshViewport();
 }
 
-Engine::~Engine() { tweener_.setAfterEachCompletion(nullptr); }
+Engine::~Engine() {
+    tweener_.setAfterEachCompletion(nullptr);
+    log_.flush();
+}
 
 bool Engine::key(const KeyEvent& event) {
     if (!keyHandler_) return false;
@@ -99,6 +102,8 @@ void Engine::render() {
     renderer.beginFrame();
     stage_->draw(renderer, Point{0, 0}, 1);
     renderer.endFrame();
+    // The frame's log lines reach the console with the frame itself.
+    log_.flush();
 }
 
 void Engine::refreshViewport() { viewport_.setWindowSize(platform_.windowPixelWidth(), platform_.windowPixelHeight()); }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/Audio.h"
 #include "engine/Display.h"
@@ -23,6 +24,12 @@ public:
     virtual Texture loadTexture(const std::string& file) = 0;
     // Gives a loaded texture back; nothing draws it afterwards.
     virtual void releaseTexture(const Texture&) {}
+    // The image files the next screen will show, named while this one is up: a backend may
+    // read them meanwhile. Each call replaces the last. Only speed depends on it.
+    virtual void prefetchImages(const std::vector<std::string>&) {}
+    // An image file that several screens show (a shared sheet): once loaded it stays
+    // loaded for as long as the app runs, whoever gives it back.
+    virtual void keepImageLoaded(const std::string&) {}
     // Size in content units of a one-line text in the system sans-serif font.
     virtual Size measureText(const std::string& text, double fontSize) = 0;
 

@@ -1,14 +1,15 @@
 #include "engine/Storage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
+#include <cstdint>
 #include <system_error>
 
+#include "engine/BoundedJson.h"
+#include "engine/DurableFile.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -17,43 +18,57 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string reasonOf(int error) { return std::strerror(error); }
-
-// Writes all of `data` to a new file, flushed to the disk; the reason on failure.
-std::optional<std::string> writeDurably(const fs::path& path, const std::string& data) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return reasonOf(errno);
-    std::size_t written = 0;
-    while (written < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            return reasonOf(error);
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return reasonOf(error);
-    }
-    if (::close(fd) != 0) return reasonOf(errno);
-    return std::nullopt;
+fs::path withSuffix(fs::path path, const std::string& suffix) {
+    path += suffix;
+    return path;
 }
 
-// Makes a finished rename survive a power cut as well.
-void syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+// Closes a file descriptor when it goes out of scope.
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    ~OpenFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+struct ReadResult {
+    std::string bytes;
+    bool tooLarge = false;
+    int error = 0;
+};
+
+// At most `limit` + 1 bytes: enough to tell a file that has grown past the limit.
+ReadResult readAtMost(int fd, std::size_t limit) {
+    ReadResult result;
+    char buffer[8192];
+    while (result.bytes.size() <= limit) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.error = errno;
+            return result;
+        }
+        if (n == 0) break;
+        result.bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    result.tooLarge = result.bytes.size() > limit;
+    return result;
+}
+
+std::string tooLargeReason(std::string bytes) {
+    return "too large: " + bytes + " bytes, a saved file holds at most " + std::to_string(Storage::maxFileBytes);
 }
 
 }  // namespace
 
-Storage::Storage(fs::path documentsDir, Logger& log) : dir_(std::move(documentsDir)), log_(log) {
+Storage::Storage(fs::path documentsDir, Logger& log) : dir_(std::move(documentsDir)), log_(log), writer_(dir_, log) {
     if (dir_.empty()) return;
     std::error_code ec;
     fs::create_directories(dir_, ec);
@@ -61,83 +76,111 @@ Storage::Storage(fs::path documentsDir, Logger& log) : dir_(std::move(documentsD
 }
 
 bool Storage::saveJson(const std::string& file, const nlohmann::json& value) {
-    if (kept_.count(file) != 0) {
-        log_.line("Not saving " + file + ": it holds unreadable data that could not be moved aside");
+    if (isLeftAsItIs(file)) {
+        if (skipReported_.insert(file).second) {
+            log_.line("Not saving " + file + " in this run: it is left as it was found");
+        }
         return false;
     }
-    const fs::path target = pathOf(file);
-    // The temporary file sits next to the target so the rename never crosses disks.
-    fs::path temporary = target;
-    temporary += ".tmp";
-
-    std::string data;
+    std::string text;
     try {
-        data = value.dump();
+        text = value.dump();
     } catch (const nlohmann::json::exception& e) {
         log_.line("Could not save " + file + ": " + e.what());
         return false;
     }
-
-    if (auto failure = writeDurably(temporary, data)) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        log_.line("Could not save " + file + ": " + *failure);
-        return false;
-    }
-    std::error_code ec;
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        log_.line("Could not save " + file + ": " + ec.message());
-        return false;
-    }
-    syncFolder(target.parent_path());
+    writer_.handOver(file, std::move(text));
     if (observer_) observer_(file);
     return true;
 }
 
-std::optional<nlohmann::json> Storage::loadJson(const std::string& file) {
+LoadedFile Storage::load(const std::string& file) {
+    if (isLeftAsItIs(file)) return LoadedFile{LoadedFile::Outcome::LeftAsItIs, nullptr, {}, {}};
+    // What was last saved is what is read.
+    if (writer_.hasPending(file)) writer_.flush();
+
     const fs::path path = pathOf(file);
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return std::nullopt;
-
-    std::string text;
-    bool readable = fs::is_regular_file(path, ec);
-    if (readable) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        readable = in.good() || in.eof();
-        text = buffer.str();
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) return {};
+        return leave(file, "it cannot be read: " + reasonOf(error));
     }
-    if (readable) {
-        auto parsed = nlohmann::json::parse(text, nullptr, false);
-        if (!parsed.is_discarded()) return parsed;
+    if (S_ISDIR(info.st_mode)) return leave(file, "it is a folder");
+    if (!S_ISREG(info.st_mode)) return leave(file, "it is not a plain file");
+    if (static_cast<std::uintmax_t>(info.st_size) > maxFileBytes) {
+        return setAside(file, tooLargeReason(std::to_string(info.st_size)));
     }
 
-    // Kept for a look later, out of the way of the defaults that replace it.
-    fs::path aside = path;
-    aside += ".corrupt";
-    for (int n = 1; fs::exists(aside, ec); ++n) {
-        aside = path;
-        aside += ".corrupt-" + std::to_string(n);
+    const OpenFile opened(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (opened.fd() < 0) {
+        const int error = errno;
+        if (error == ENOENT) return {};
+        return leave(file, "it cannot be read: " + reasonOf(error));
     }
-    fs::rename(path, aside, ec);
-    if (ec) {
-        // With no copy kept, the unreadable file itself must not be written over.
-        kept_.insert(file);
-        log_.line("Could not read " + file + " (not valid JSON); moving it aside failed: " + ec.message() +
-                  "; it stays as it is and is not overwritten");
-    } else {
-        log_.line("Could not read " + file + " (not valid JSON); moved it to " + aside.filename().string());
-    }
-    return std::nullopt;
+    ReadResult read = readAtMost(opened.fd(), maxFileBytes);
+    if (read.error != 0) return leave(file, "it cannot be read: " + reasonOf(read.error));
+    if (read.tooLarge) return setAside(file, tooLargeReason("more than " + std::to_string(maxFileBytes)));
+
+    BoundedJson reading = parseBounded(read.bytes, maxNesting);
+    if (!reading.isJson) return setAside(file, "not valid JSON");
+    LoadedFile loaded;
+    loaded.outcome = LoadedFile::Outcome::Read;
+    loaded.value = std::move(reading.value);
+    loaded.asFound = std::move(read.bytes);
+    loaded.damage = std::move(reading.damage);
+    return loaded;
 }
 
-bool Storage::exists(const std::string& file) const {
+std::optional<nlohmann::json> Storage::loadJson(const std::string& file) {
+    LoadedFile loaded = load(file);
+    if (loaded.outcome != LoadedFile::Outcome::Read || !loaded.damage.empty()) return std::nullopt;
+    return std::move(loaded.value);
+}
+
+bool Storage::exists(const std::string& file) {
+    if (writer_.hasPending(file)) writer_.flush();
     std::error_code ec;
     return fs::is_regular_file(pathOf(file), ec);
+}
+
+std::optional<std::string> Storage::keepCopy(const std::string& name, const std::string& bytes) {
+    const fs::path temporary = withSuffix(pathOf(name), ".tmp");
+    if (auto failure = writeDurably(temporary, bytes)) {
+        log_.line("Could not save " + name + ": " + *failure);
+        return std::nullopt;
+    }
+    const ClaimedName claimed = moveToFreshName(temporary, pathOf(name));
+    if (claimed.path.empty()) {
+        ::unlink(temporary.c_str());
+        log_.line("Could not save " + name + ": " + claimed.failure);
+        return std::nullopt;
+    }
+    syncFolder(dir_);
+    return claimed.path.filename().string();
+}
+
+void Storage::leaveAsItIs(const std::string& file) { leftAsItIs_.insert(file); }
+
+LoadedFile Storage::setAside(const std::string& file, const std::string& why) {
+    const fs::path path = pathOf(file);
+    const ClaimedName claimed = moveToFreshName(path, withSuffix(path, ".corrupt"));
+    if (claimed.path.empty()) {
+        // With no copy kept, the file itself must not be written over.
+        leaveAsItIs(file);
+        log_.line("Could not read " + file + " (" + why + "); moving it aside failed: " + claimed.failure +
+                  "; it stays as it is and is not overwritten in this run");
+        return LoadedFile{LoadedFile::Outcome::LeftAsItIs, nullptr, {}, {}};
+    }
+    syncFolder(dir_);
+    log_.line("Could not read " + file + " (" + why + "); moved it to " + claimed.path.filename().string());
+    return LoadedFile{LoadedFile::Outcome::MovedAside, nullptr, {}, {}};
+}
+
+LoadedFile Storage::leave(const std::string& file, const std::string& why) {
+    leaveAsItIs(file);
+    log_.line("Could not read " + file + " (" + why + "); it stays where it is and is not overwritten in this run");
+    return LoadedFile{LoadedFile::Outcome::LeftAsItIs, nullptr, {}, {}};
 }
 
 }  // namespace engine

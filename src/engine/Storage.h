@@ -1,44 +1,104 @@
 #pragma once
 // The app's documents folder, and JSON tables saved there.
 //
-// A save writes a temporary file, flushes it and renames it over the old file, so a crash
-// never leaves a half-written save; a failed save is logged with the file's name and the
-// reason and leaves the old file intact. A load that finds no file gives nothing; one
-// that finds a file it cannot parse logs it, moves the file aside (a copy is kept) and
-// gives nothing.
+// A save hands the table's text to the save writer (engine/SaveWriter.h) and returns at
+// once; the writer puts it on the disk atomically and durably, on its own thread. flush()
+// waits until everything handed over is on the disk; a load of a file with a version still
+// waiting flushes first, so a load always reads what was last saved.
+//
+// A load never trusts the disk. It gives nothing, and says why in one log line, for:
+// - no file: nothing is logged;
+// - a file larger than maxFileBytes: not read, moved aside as found ("<name>.corrupt",
+//   or the first free "<name>.corrupt-N"), its size logged;
+// - a file that is not JSON: moved aside the same way;
+// - a file that cannot be read (no permission, a folder in its place, not a plain file):
+//   left where it is, with the system's reason, and never written over in this run.
+// A file that could not be moved aside is left as it is too. A file that is JSON is given
+// back with its bytes as found; values nested deeper than maxNesting levels and numbers
+// beyond what a double holds come back as null, and the reading names that damage, so
+// the caller can keep the rest. Every save of a file left as it is is skipped, with one log
+// line for the whole run.
+//
+// Copies (keepCopy) and files moved aside always take a name that nothing holds yet: no
+// copy ever replaces an earlier one.
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/SaveWriter.h"
 
 namespace engine {
 
 class Logger;
 
+struct LoadedFile {
+    enum class Outcome {
+        Missing,     // no such file
+        Read,        // value, asFound and damage are filled in
+        MovedAside,  // too large or not JSON: a copy is kept under another name
+        LeftAsItIs,  // unreadable, or could not be moved aside: not written over in this run
+    };
+    Outcome outcome = Outcome::Missing;
+    nlohmann::json value;              // what the file holds, damaged values as null
+    std::string asFound;               // the file's bytes
+    std::vector<std::string> damage;   // what could not be held, one phrase per kind
+};
+
 class Storage {
 public:
+    // The biggest saved file is under 1 KB.
+    static constexpr std::size_t maxFileBytes = 64 * 1024;
+    // Saved files are one level deep.
+    static constexpr int maxNesting = 16;
+
     Storage(std::filesystem::path documentsDir, Logger& log);
 
     const std::filesystem::path& documentsDir() const { return dir_; }
     std::filesystem::path pathOf(const std::string& file) const { return dir_ / file; }
 
+    // Hands the value over to be written. False (and nothing written) when the file is
+    // left as it is in this run, or the value cannot be written as JSON text.
     bool saveJson(const std::string& file, const nlohmann::json& value);
+    LoadedFile load(const std::string& file);
+    // The content of a file that reads as JSON without damage; nothing otherwise.
     std::optional<nlohmann::json> loadJson(const std::string& file);
-    bool exists(const std::string& file) const;
+    bool exists(const std::string& file);  // flushes a version still waiting first
 
-    // Called after every successful save with the file's name (the headless write log).
+    // Writes `bytes` durably under `name`, or the first free "<name>-N", at once on this
+    // thread. The name given to the copy; nothing (and a log line) when it could not be made.
+    std::optional<std::string> keepCopy(const std::string& name, const std::string& bytes);
+
+    // From now on in this run `file` is never written: every save of it is skipped.
+    void leaveAsItIs(const std::string& file);
+    bool isLeftAsItIs(const std::string& file) const { return leftAsItIs_.count(file) != 0; }
+
+    // Waits until everything handed over is on the disk (or its write has failed and been
+    // logged). Safe to call from any thread.
+    void flush() { writer_.flush(); }
+    // Batches the writer has put on the disk so far (for benchmarks and tests).
+    std::uint64_t batchesWritten() const { return writer_.batchesWritten(); }
+
+    // Called on the saving thread with the file's name each time a version is handed over
+    // to the writer (the headless write log).
     void setWriteObserver(std::function<void(const std::string&)> observer) { observer_ = std::move(observer); }
 
 private:
+    LoadedFile setAside(const std::string& file, const std::string& why);
+    LoadedFile leave(const std::string& file, const std::string& why);
+
     std::filesystem::path dir_;
     Logger& log_;
     std::function<void(const std::string&)> observer_;
-    // Unreadable files that could not be moved aside: never overwritten in this run.
-    std::set<std::string> kept_;
+    std::set<std::string> leftAsItIs_;
+    std::set<std::string> skipReported_;  // left files whose skipped save has been logged
+    SaveWriter writer_;                   // last: joined first, while the rest still stands
 };
 
 }  // namespace engine

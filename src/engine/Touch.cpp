@@ -15,7 +15,7 @@ std::shared_ptr<Button> topmostButton(const Group& group, Point p) {
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         const auto& child = *it;
         if (!child->isVisible || child->isRemoved()) continue;
-        if (const auto* inner = dynamic_cast<const Group*>(child.get())) {
+        if (const auto* inner = child->asGroup()) {
             if (auto found = topmostButton(*inner, p)) return found;
             continue;
         }

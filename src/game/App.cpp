@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "match/MatchRegistry.h"
+#include "screens/ScreenImages.h"
 #include "screens/ScreenRegistry.h"
 
 namespace boxing {
@@ -43,6 +44,8 @@ void App::startUp()
     log.line("Screen height: " + std::to_string(platform.windowPixelHeight()));
     log.line("Screen width: " + std::to_string(platform.windowPixelWidth()));
 
+    // Every screen shows the interface sheet: it is read once and stays.
+    platform.keepImageLoaded(interfaceSheetImage);
     platform.setIdleTimer(false);
     engine_.setKeyHandler([this](const engine::KeyEvent& event) { return onKeyEvent(event); });
 
@@ -85,7 +88,11 @@ void App::openQuitDialog()
     request.buttons = {"Cancel", "OK"};
     request.onComplete = [this](engine::AlertOutcome outcome) {
         quitDialog_.reset();
-        if (outcome.clicked && outcome.index == 2) engine_.platform().requestQuit();
+        if (outcome.clicked && outcome.index == 2) {
+            // Everything saved is on the disk before the game goes.
+            engine_.storage().flush();
+            engine_.platform().requestQuit();
+        }
     };
     quitDialog_ = engine_.alerts().show(std::move(request));
 }

@@ -8,6 +8,7 @@
 #include "match/Match.h"
 #include "progress/ProgressStore.h"
 #include "progress/Statistics.h"
+#include "screens/ScreenImages.h"
 
 namespace boxing {
 
@@ -92,6 +93,8 @@ bool MatchResults::beginResult()
     resultShown_ = true;
     // A pause menu or dialog still open closes, without letting the match go on.
     match_.pause.closeForResult();
+    // The player leaves for the main menu or a new try: their images are read meanwhile.
+    match_.context.engine.platform().prefetchImages(afterMatch(match_.context.state));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "game/GameState.h"
 #include "match/Match.h"
 #include "progress/ProgressStore.h"
+#include "screens/ScreenImages.h"
 
 namespace boxing {
 
@@ -187,6 +188,7 @@ void PauseMenu::showQuitConfirm()
     d.matchFlags.pauseMenuActive = true;
     setShown(d.smallMenuPanel, true);
     setShown(quitConfirmText, true);
+    match_.context.engine.platform().prefetchImages(mainMenuImages());
     setShown(closeConfirmButton, true);
     setShown(d.confirmNoButton, true);
     setShown(quitYesButton, true);

@@ -79,19 +79,22 @@ BoutTable& ProgressStore::tableOf(SavedTable table)
 void ProgressStore::loadSettings()
 {
     const std::string file = settingsFileName;
-    if (auto saved = storage_.loadJson(file)) {
-        auto reading = readSettings(*saved);
+    engine::LoadedFile found = storage_.load(file);
+    if (found.outcome == engine::LoadedFile::Outcome::Read) {
+        auto reading = readSettings(found.value);
         state_.globalVars = reading.record;
-        if (!reading.problems.empty()) {
-            if (reportMended(file, reading.problems, reading.discardedSomething, *saved,
+        if (!reading.problems.empty() || !found.damage.empty()) {
+            if (reportMended(file, found, reading.problems, reading.discardedSomething,
                              "kept the readable switches, the others take their defaults")) {
                 saveSettings();
             }
         }
     } else {
         state_.globalVars = GlobalVars{};
-        saveSettings();
+        if (found.outcome != engine::LoadedFile::Outcome::LeftAsItIs) saveSettings();
     }
+    // A file left as it is is not read again in this run: the record in memory stands.
+    if (storage_.isLeftAsItIs(file)) return;
 
     // The record is read back from the file just loaded or written, so what the game runs
     // with is what the next launch will find. If it cannot be read back (the save
@@ -112,20 +115,21 @@ void ProgressStore::loadTable(SavedTable table, bool readBackAfterLoad)
 {
     const std::string& file = fileNameOf(table);
     BoutTable& record = tableOf(table);
-    if (auto saved = storage_.loadJson(file)) {
-        auto reading = readTable(*saved, kindOf(table));
+    engine::LoadedFile found = storage_.load(file);
+    if (found.outcome == engine::LoadedFile::Outcome::Read) {
+        auto reading = readTable(found.value, kindOf(table));
         record = reading.table;
-        if (!reading.problems.empty()) {
-            if (reportMended(file, reading.problems, reading.discardedSomething, *saved,
+        if (!reading.problems.empty() || !found.damage.empty()) {
+            if (reportMended(file, found, reading.problems, reading.discardedSomething,
                              "kept the readable entries, the others set to 0")) {
                 saveTable(table);
             }
         }
     } else {
         record = BoutTable{};
-        saveTable(table);
+        if (found.outcome != engine::LoadedFile::Outcome::LeftAsItIs) saveTable(table);
     }
-    if (!readBackAfterLoad) return;
+    if (!readBackAfterLoad || storage_.isLeftAsItIs(file)) return;
 
     if (auto again = storage_.loadJson(file)) {
         auto reading = readTable(*again, kindOf(table));
@@ -139,19 +143,24 @@ void ProgressStore::loadTable(SavedTable table, bool readBackAfterLoad)
     }
 }
 
-bool ProgressStore::reportMended(const std::string& file, const std::vector<std::string>& problems,
-                                 bool discardedSomething, const nlohmann::json& asFound,
+bool ProgressStore::reportMended(const std::string& file, const engine::LoadedFile& found,
+                                 const std::vector<std::string>& problems, bool discardedSomething,
                                  const std::string& outcome)
 {
-    std::string line = "Saved file \"" + file + "\" was not as expected (" + joinedProblems(problems) + "): " + outcome;
+    // Damage the loader found (too deep, numbers beyond range) spoiled what it touched.
+    std::vector<std::string> everything = found.damage;
+    everything.insert(everything.end(), problems.begin(), problems.end());
+    std::string line = "Saved file \"" + file + "\" was not as expected (" + joinedProblems(everything) + "): " + outcome;
     bool mayOverwrite = true;
-    if (discardedSomething) {
-        const std::string copy = file + ".before-repair";
-        if (storage_.saveJson(copy, asFound)) {
-            line += "; the file as found is kept as \"" + copy + "\"";
+    if (discardedSomething || !found.damage.empty()) {
+        // The bytes as they were on the disk, never a re-encoding of what was read.
+        if (auto copy = storage_.keepCopy(file + ".before-repair", found.asFound)) {
+            line += "; the file as found is kept as \"" + *copy + "\"";
         } else {
-            // Without a copy the file is left as it is, and the mended record lives in memory only.
-            line += "; no copy could be made, so the file is left as it is";
+            // Without a copy the file is left as it is for the whole run, and the mended
+            // record lives in memory only.
+            storage_.leaveAsItIs(file);
+            line += "; no copy could be made, so the file is left as it is and not saved in this run";
             mayOverwrite = false;
         }
     }

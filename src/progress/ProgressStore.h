@@ -4,20 +4,25 @@
 //
 // At launch every file is loaded once, or created with its default when it is missing.
 // After that the records live in GameState; whoever changes one saves its whole file at
-// once through this store. Nothing is cached or batched.
+// once through this store.
 //
-// Files that are not as this game writes them: a file that is not JSON at all is moved
-// aside by Storage (a copy is kept) and replaced by its default. A file that is JSON but
-// of the wrong shape (not a list of 60 whole numbers of at least 0, a settings object
-// with a missing or non-boolean switch) is read as far as it goes: one log line names
-// the file and what was wrong, the readable entries and switches are kept, the rest take
-// their defaults, and the mended record is saved at once. When mending throws anything
-// away, the file as it was is first saved beside it as "<name>.before-repair" (when even
-// that copy cannot be written, the file is left untouched and the mended record lives in
-// memory only).
+// Files that are not as this game writes them: a file that is not JSON at all, or larger
+// than any saved file can be, is moved aside by Storage (a copy is kept) and replaced by
+// its default. A file that cannot be read (no permission, a folder in its place) is left
+// where it is by Storage: the game goes on with the default in memory and never writes
+// that file in this run. A file that is JSON but of the wrong shape (not a list of 60
+// whole numbers of at least 0, a settings object with a missing or non-boolean switch,
+// values nested too deep, numbers beyond range) is read as far as it goes: one log line
+// names the file and what was wrong, the readable entries and switches are kept, the rest
+// take their defaults, and the mended record is saved at once. When mending throws
+// anything away, the file's bytes as found are first kept beside it as
+// "<name>.before-repair" (or the first free "<name>.before-repair-N": no copy replaces an
+// earlier one). When even that copy cannot be written, the file is left untouched for the
+// whole run and the mended record lives in memory.
 //
-// A save that fails is logged by Storage with the file's name and the reason, and the
-// old file stays; the game goes on with the record in memory.
+// Saves hand the record to Storage's writer thread; a save that fails is logged there with
+// the file's name and the reason, and the old file stays; the game goes on with the record
+// in memory.
 
 #include <string>
 
@@ -30,6 +35,7 @@
 namespace engine {
 class Storage;
 class Logger;
+struct LoadedFile;
 }  // namespace engine
 
 namespace boxing {
@@ -71,10 +77,10 @@ private:
     void loadSettings();
     void loadTable(SavedTable table, bool readBackAfterLoad);
     // Logs one line about a file that was not as expected and, when mending drops
-    // something, saves the file's content as it was beside it. False when that copy could
-    // not be made: the file must then not be overwritten.
-    bool reportMended(const std::string& file, const std::vector<std::string>& problems,
-                      bool discardedSomething, const nlohmann::json& asFound, const std::string& outcome);
+    // something, keeps the file's bytes as found beside it. False when that copy could not
+    // be made: the file is then left as it is for the rest of the run.
+    bool reportMended(const std::string& file, const engine::LoadedFile& found,
+                      const std::vector<std::string>& problems, bool discardedSomething, const std::string& outcome);
 
     GameState& state_;
     engine::Storage& storage_;

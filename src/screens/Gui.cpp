@@ -3,6 +3,7 @@
 #include "game/GameState.h"
 #include "progress/ProgressStore.h"
 #include "screens/Progression.h"
+#include "screens/ScreenImages.h"
 
 namespace boxing {
 
@@ -61,6 +62,7 @@ void GuiScreen::create(const engine::SceneEvent&) {
         auto star = image(place.name, "champstar.png", x, place.y);
         star->isVisible = place.won;
     }
+    engine().platform().prefetchImages(afterMainMenu(state));
 }
 
 void GuiScreen::chooseChampionship(const std::string& championship) {

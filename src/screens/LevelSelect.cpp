@@ -4,6 +4,7 @@
 
 #include "game/GameState.h"
 #include "screens/Progression.h"
+#include "screens/ScreenImages.h"
 
 namespace boxing {
 
@@ -65,6 +66,7 @@ void LevelSelectScreen::create(const engine::SceneEvent&) {
         auto koMark = image("koMarks" + std::to_string(k), "ko.png", x, y);
         koMark->isVisible = completed[bout] == 1;
     }
+    engine().platform().prefetchImages(afterLevelSelect(state));
 }
 
 void LevelSelectScreen::boutButtonTap(int num) {

@@ -2,12 +2,13 @@
 
 #include "atlases/Atlases.h"
 #include "game/GameState.h"
+#include "screens/ScreenImages.h"
 
 namespace boxing {
 
 namespace {
 constexpr const char* interfaceAtlas = "sprites.uispritesheet";
-constexpr const char* interfaceImage = "sprites/uispritesheet.png";
+constexpr const char* interfaceImage = interfaceSheetImage;
 }  // namespace
 
 void MenuScreen::exit(const engine::SceneEvent&) {

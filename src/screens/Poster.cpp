@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "game/GameState.h"
+#include "match/MatchImages.h"
 #include "screens/Progression.h"
 
 namespace boxing {
@@ -27,6 +28,9 @@ void PosterScreen::create(const engine::SceneEvent&) {
                                     "Wins: " + engine::shortNumber(wins) + "  Losses: " + engine::shortNumber(losses),
                                     cx(), top() + 102, defaultTextSize, inkColor);
     record->name = "recordLine";
+
+    // The match's images are read while the poster is up.
+    engine().platform().prefetchImages(matchImages(bout, state.champSelection));
 
     // A plain timer of this screen: nothing pauses it, and it goes with the screen.
     timers().after(matchDelay, [this] { goToMatch(); });

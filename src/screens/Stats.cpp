@@ -4,6 +4,7 @@
 #include "game/GameState.h"
 #include "progress/ProgressTotals.h"
 #include "progress/Statistics.h"
+#include "screens/ScreenImages.h"
 
 namespace boxing {
 
@@ -52,6 +53,7 @@ void StatsScreen::create(const engine::SceneEvent&) {
     }
     button("backButton", engine::Look::fromFile("backbutton.png"), engine::Look::fromFile("backbuttonbig.png"),
            left() + 27, top() + 27, [this] { goTo("gui"); });
+    engine().platform().prefetchImages(mainMenuImages());
 }
 
 }  // namespace boxing

@@ -1,5 +1,7 @@
 #include "screens/Tutorial.h"
 
+#include "screens/ScreenImages.h"
+
 namespace boxing {
 
 TutorialScreen::Objects TutorialScreen::statusGroup(const std::string& groupName, const std::string& label,
@@ -72,6 +74,8 @@ void TutorialScreen::create(const engine::SceneEvent&) {
     // Its top-left corner at the content area's top-left corner.
     pageButton->x = pageButton->size().width / 2;
     pageButton->y = pageButton->size().height / 2;
+    // The tutorial leads to the poster of the first bout.
+    engine().platform().prefetchImages(posterImages(1));
 }
 
 void TutorialScreen::setShown(const Objects& objects, bool shown) {

@@ -60,6 +60,22 @@ TEST(Display, RemovalIsIdempotentAndTakesAGroupsContentWithIt) {
     EXPECT_FALSE(again->isEffectivelyVisible());
     EXPECT_EQ(drawnTexts(driver), (std::vector<std::string>{"outer"}));
 
+    // A screen's view: many objects and a group of its own, all going at once.
+    auto view = display.newGroup(engine.sceneLayer());
+    std::vector<std::shared_ptr<engine::DisplayObject>> content;
+    for (int k = 0; k < 50; ++k) content.push_back(display.newText(*view, "row", 0, 0, 10));
+    auto panel = display.newGroup(*view);
+    content.push_back(panel);
+    content.push_back(display.newText(*panel, "in the panel", 0, 0, 10));
+    view->removeSelf();
+    EXPECT_EQ(view->numChildren(), 0U);
+    for (const auto& object : content) {
+        EXPECT_TRUE(object->isRemoved());
+        EXPECT_EQ(object->parent(), nullptr);
+    }
+    EXPECT_EQ(panel->numChildren(), 0U);
+    EXPECT_EQ(drawnTexts(driver), (std::vector<std::string>{"outer"}));
+
     // A removed object is never drawn again, even when someone tries to put it back.
     engine.sceneLayer().insert(inner);
     EXPECT_EQ(drawnTexts(driver), (std::vector<std::string>{"outer"}));

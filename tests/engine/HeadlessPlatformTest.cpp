@@ -50,6 +50,13 @@ TEST_P(ImageSizes, ComeFromTheFileHeaders) {
     if (GetParam().loaded.empty()) {
         EXPECT_EQ(texture.id, -1);
         EXPECT_TRUE(platform.loadedFiles().empty());
+        // A file that could not be read is read again on the next load: once it is a
+        // real image, it loads.
+        enginetest::writePng(assets.path() / GetParam().file, 12, 34);
+        const auto repaired = platform.loadTexture(GetParam().file);
+        EXPECT_GE(repaired.id, 0);
+        EXPECT_EQ(repaired.pixelWidth, 12);
+        EXPECT_EQ(platform.loadedFiles(), std::vector<std::string>{GetParam().file});
         return;
     }
     EXPECT_GE(texture.id, 0);
@@ -57,6 +64,14 @@ TEST_P(ImageSizes, ComeFromTheFileHeaders) {
     EXPECT_EQ(texture.pixelHeight, GetParam().height);
     EXPECT_DOUBLE_EQ(texture.scale, GetParam().scale);
     EXPECT_EQ(platform.loadedFiles(), std::vector<std::string>{GetParam().loaded});
+
+    // A later visit loads the same file again: the same size and file, listed again.
+    platform.releaseTexture(texture);
+    const auto again = platform.loadTexture(GetParam().file);
+    EXPECT_EQ(again.pixelWidth, texture.pixelWidth);
+    EXPECT_EQ(again.pixelHeight, texture.pixelHeight);
+    EXPECT_DOUBLE_EQ(again.scale, texture.scale);
+    EXPECT_EQ(platform.loadedFiles(), (std::vector<std::string>{GetParam().loaded, GetParam().loaded}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,6 +105,21 @@ TEST(HeadlessAudio, CallsCarryTheTimeOfTheHandlerThatMadeThem) {
     EXPECT_EQ(calls[2].channel, 3);
     EXPECT_EQ(calls[3].op, "dispose");
     EXPECT_EQ(calls[3].time, 900);
+}
+
+TEST(HeadlessAudio, ASoundLoadsOnEveryVisitAndAMissingOneOnceItIsThere) {
+    enginetest::TempDir assets;
+    enginetest::writeText(assets.path() / "punch.mp3", "sound");
+    HeadlessOptions options;
+    options.assetDir = assets.path();
+    HeadlessPlatform platform(options);
+    auto& audio = platform.audio();
+    const auto first = audio.loadSound("punch.mp3");
+    audio.dispose(first);
+    EXPECT_GE(audio.loadSound("punch.mp3"), 0);
+    EXPECT_EQ(audio.loadStream("bell.mp3"), -1);
+    enginetest::writeText(assets.path() / "bell.mp3", "sound");
+    EXPECT_GE(audio.loadStream("bell.mp3"), 0);
 }
 
 TEST(HeadlessPlatform, OwnTemporaryDocumentsFolderGoesAwayAndAGivenOneStays) {

@@ -44,27 +44,34 @@ TEST_F(StorageTest, MissingFileGivesNothingAndLogsNothing) {
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(StorageTest, AFailedSaveIsLoggedWithItsReasonAndLeavesTheOldFile) {
+TEST_F(StorageTest, AFailedSaveIsLoggedOnceWithItsReasonLeavesTheOldFileAndTheNextVersionTriesAgain) {
     ASSERT_TRUE(storage.saveJson("roundTable.json", json::array({1, 2, 3})));
-    int observed = 0;
-    storage.setWriteObserver([&](const std::string&) { ++observed; });
-    // Something in the way of the temporary file makes the save fail before the rename.
+    storage.flush();
+    // Something in the way of the temporary file makes the write fail before the rename.
     fs::create_directory(dir.path() / "roundTable.json.tmp");
-    EXPECT_FALSE(storage.saveJson("roundTable.json", json::array({9, 9, 9})));
+    EXPECT_TRUE(storage.saveJson("roundTable.json", json::array({9, 9, 9}))) << "handed over";
+    storage.flush();
+    EXPECT_TRUE(storage.saveJson("roundTable.json", json::array({8, 8, 8})));
+    storage.flush();
     EXPECT_EQ(storage.loadJson("roundTable.json"), json::array({1, 2, 3}));
-    EXPECT_EQ(observed, 0);
-    ASSERT_EQ(log.lines().size(), 1U);
+    ASSERT_EQ(log.lines().size(), 1U) << "the same failure again is not logged again";
     EXPECT_NE(log.lines()[0].find("roundTable.json"), std::string::npos);
-    EXPECT_NE(log.lines()[0].find(": "), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find("Is a directory"), std::string::npos) << log.lines()[0];
+
+    fs::remove(dir.path() / "roundTable.json.tmp");
+    EXPECT_TRUE(storage.saveJson("roundTable.json", json::array({7})));
+    EXPECT_EQ(storage.loadJson("roundTable.json"), json::array({7}));
+    EXPECT_EQ(log.lines().size(), 1U);
 }
 
 TEST_F(StorageTest, AFolderThatIsGoneFailsTheSaveWithoutCrashing) {
     enginetest::writeText(dir.path() / "file-not-folder", "x");
     Storage nowhere(dir.path() / "file-not-folder" / "deeper", log);
     log.clear();
-    EXPECT_FALSE(nowhere.saveJson("myTable.json", json::object()));
-    EXPECT_EQ(nowhere.loadJson("myTable.json"), std::nullopt);
+    nowhere.saveJson("myTable.json", json::object());
+    nowhere.flush();
     EXPECT_TRUE(log.contains("myTable.json"));
+    EXPECT_EQ(nowhere.loadJson("myTable.json"), std::nullopt);
 }
 
 struct CorruptCase {

@@ -30,7 +30,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShortNumbers,
                                            NumberCase{"FourteenDigits", 200.0 / 3.0, "66.666666666667"},
                                            NumberCase{"NegativeZero", -0.0, "0"},
                                            NumberCase{"SevenDigitsWhole", 1234567, "1234567"},
-                                           NumberCase{"Half", 0.5, "0.5"}),
+                                           NumberCase{"Half", 0.5, "0.5"},
+                                           // The widest whole numbers written in full, and the
+                                           // first ones written with an exponent.
+                                           NumberCase{"WidestWhole", 99999999999999.0, "99999999999999"},
+                                           NumberCase{"WidestNegativeWhole", -99999999999999.0, "-99999999999999"},
+                                           NumberCase{"FirstExponent", 1e14, "1e+14"},
+                                           NumberCase{"FirstNegativeExponent", -1e14, "-1e+14"},
+                                           NumberCase{"LargeExponent", 1e20, "1e+20"},
+                                           NumberCase{"RoundedIntoExponent", 123456789012346.0, "1.2345678901235e+14"}),
                          [](const auto& testCase) { return testCase.param.title; });
 
 struct LetterboxCase {

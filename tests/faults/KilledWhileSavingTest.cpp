@@ -1,9 +1,13 @@
 // The game killed at random moments while it saves, then started again. A child process
-// saves the settings record, the ten per-bout tables and one large document over and over,
-// each time choosing at random between a small and a big version of each; the parent
-// kills it (SIGKILL) after a random delay. After every kill each saved file must hold one
-// of the versions written, whole, and a restart of the saved progress store must come up
-// with those same valid records, whatever temporary files the kill left behind.
+// saves the settings record, the ten per-bout tables and one large document in bursts,
+// each save choosing at random between a small and a big version of its file, through the
+// save writer as the game saves; the parent kills it (SIGKILL) after a random delay.
+// After every kill each saved file must hold one of the versions handed over, whole, and
+// never one older than the file held after an earlier kill (the files that can carry it
+// hold a version number in their first entry). Now and then, and at the end, a restart of
+// the saved progress store must come up with those same valid records, whatever
+// temporary files the kill left behind. Children that quit cleanly instead must leave
+// every file holding the last version they handed over.
 //
 // The seed of the random delays is printed; BOXING_FAULT_SEED repeats a run.
 
@@ -20,6 +24,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -41,6 +47,7 @@ using nlohmann::json;
 
 constexpr int kills = 200;
 constexpr int longestDelayUs = 30000;
+constexpr int longestBurst = 400;
 constexpr const char* bigDocumentFile = "bigDocument.json";
 
 // The nine statistics tables and the completion table.
@@ -69,14 +76,6 @@ GameState bigVersion()
     return s;
 }
 
-// A document far larger than any saved table, so a kill often lands inside its write.
-json bigDocument()
-{
-    json document = json::array();
-    for (int i = 0; i < 50000; ++i) document.push_back(i);
-    return document;
-}
-
 const BoutTable& tableIn(const GameState& s, SavedTable table)
 {
     switch (table) {
@@ -94,60 +93,93 @@ const BoutTable& tableIn(const GameState& s, SavedTable table)
     return s.globalMatchRounds;
 }
 
-// Every saved file with the two contents it may hold.
-struct Versions {
-    std::vector<std::string> files;
-    std::vector<std::array<json, 2>> contents;
-
-    Versions()
-    {
-        const GameState small = smallVersion();
-        const GameState big = bigVersion();
-        add(settingsFileName, encodeSettings(small.globalVars), encodeSettings(big.globalVars));
-        for (SavedTable table : allTables) {
-            add(fileNameOf(table), encodeTable(tableIn(small, table)), encodeTable(tableIn(big, table)));
-        }
-        add(bigDocumentFile, json::array({1}), bigDocument());
-    }
-    void add(const std::string& file, json small, json big)
-    {
-        files.push_back(file);
-        contents.push_back({std::move(small), std::move(big)});
-    }
+// One saved file of the test: the settings record, a table, or the big document.
+struct SavedFile {
+    std::string name;
+    std::optional<SavedTable> table;  // the tables
+    bool numbered = false;            // carries a version number in its first entry
 };
 
-// The child: saves the files in a random order, each in a random version, until killed.
-[[noreturn]] void saveUntilKilled(const fs::path& folder, const Versions& versions, unsigned seed)
+std::vector<SavedFile> savedFiles()
 {
-    engine::Logger log;
-    engine::Storage storage(folder, log);
-    GameState state;
-    ProgressStore store(state, storage, log);
-    const GameState small = smallVersion();
-    const GameState big = bigVersion();
-    std::mt19937 random(seed);
-    std::vector<std::size_t> order(versions.files.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    for (;;) {
-        std::shuffle(order.begin(), order.end(), random);
-        for (std::size_t i : order) {
-            const bool useBig = (random() & 1U) != 0;
-            const std::string& file = versions.files[i];
-            // The saved records go through the store, as the game saves them.
-            if (file == settingsFileName) {
-                state.globalVars = useBig ? big.globalVars : small.globalVars;
-                store.saveSettings();
-            } else if (file == bigDocumentFile) {
-                storage.saveJson(file, versions.contents[i][useBig ? 1 : 0]);
-            } else {
-                for (SavedTable table : allTables) {
-                    if (fileNameOf(table) == file) {
-                        store.tableOf(table) = tableIn(useBig ? big : small, table);
-                        store.saveTable(table);
-                    }
-                }
-            }
+    std::vector<SavedFile> files{{settingsFileName, std::nullopt, false}};
+    // Completion marks are 0 or 1: they carry no number.
+    for (SavedTable table : allTables) files.push_back({fileNameOf(table), table, table != SavedTable::LevelsCompleted});
+    files.push_back({bigDocumentFile, std::nullopt, true});
+    return files;
+}
+
+// A document far larger than any saved table, so a kill often lands inside its write.
+json bigDocument(int number)
+{
+    json document = json::array();
+    document.push_back(number);
+    for (int i = 1; i < 50000; ++i) document.push_back(i);
+    return document;
+}
+
+BoutTable tableVersion(const SavedFile& file, bool big, int number)
+{
+    BoutTable table = tableIn(big ? bigVersion() : smallVersion(), *file.table);
+    if (file.numbered) table[1] = number;
+    return table;
+}
+
+json contentOf(const SavedFile& file, bool big, int number)
+{
+    if (file.name == settingsFileName) return encodeSettings((big ? bigVersion() : smallVersion()).globalVars);
+    if (file.name == bigDocumentFile) return big ? bigDocument(number) : json::array({number});
+    return encodeTable(tableVersion(file, big, number));
+}
+
+// Hands versions over as the game does: the records through the store, the document
+// straight to the storage.
+class Saver {
+public:
+    explicit Saver(const fs::path& folder) : storage_(folder, log_), store_(state_, storage_, log_) {}
+    void save(const SavedFile& file, bool big, int number)
+    {
+        if (file.name == settingsFileName) {
+            state_.globalVars = (big ? bigVersion() : smallVersion()).globalVars;
+            store_.saveSettings();
+        } else if (file.table) {
+            store_.tableOf(*file.table) = tableVersion(file, big, number);
+            store_.saveTable(*file.table);
+        } else {
+            storage_.saveJson(file.name, contentOf(file, big, number));
         }
+    }
+    engine::Storage& storage() { return storage_; }
+
+private:
+    engine::Logger log_;
+    engine::Storage storage_;
+    GameState state_;
+    ProgressStore store_;
+};
+
+// One burst of saves: random files in random versions, numbered from `first` upwards.
+template <class Save>
+void burst(const std::vector<SavedFile>& files, unsigned seed, int first, Save save)
+{
+    std::mt19937 random(seed);
+    const int count = 1 + static_cast<int>(random() % longestBurst);
+    for (int i = 0; i < count; ++i) {
+        const auto& file = files[random() % files.size()];
+        save(file, (random() & 1U) != 0, first + i);
+    }
+}
+
+// The child: bursts of saves, sometimes waiting for the writer between them, until killed.
+[[noreturn]] void saveUntilKilled(const fs::path& folder, unsigned seed, int firstNumber)
+{
+    const auto files = savedFiles();
+    Saver saver(folder);
+    std::mt19937 random(seed);
+    for (int round = 0;; ++round) {
+        burst(files, static_cast<unsigned>(random()), firstNumber + round * longestBurst,
+              [&](const SavedFile& file, bool big, int number) { saver.save(file, big, number); });
+        if (random() % 4 == 0) saver.storage().flush();
     }
 }
 
@@ -179,24 +211,37 @@ protected:
         fs::remove_all(folder_, ignored);
     }
 
-    // Each file whole and one of its versions; a message naming the first that is not.
-    std::string firstTornFile(const Versions& versions) const
+    // Each file whole, one of its versions, and not older than the one seen before; a
+    // message naming the first that is not.
+    std::string firstBadFile(const std::vector<SavedFile>& files)
     {
-        for (std::size_t i = 0; i < versions.files.size(); ++i) {
-            const fs::path path = folder_ / versions.files[i];
-            if (!fs::exists(path)) return versions.files[i] + " is missing";
+        for (const auto& file : files) {
+            const fs::path path = folder_ / file.name;
+            if (!fs::exists(path)) return file.name + " is missing";
             const json parsed = json::parse(readWhole(path), nullptr, false);
-            if (parsed.is_discarded()) return versions.files[i] + " is not whole JSON";
-            if (parsed != versions.contents[i][0] && parsed != versions.contents[i][1]) {
-                return versions.files[i] + " holds neither version";
+            if (parsed.is_discarded()) return file.name + " is not whole JSON";
+            int number = 0;
+            if (file.numbered) {
+                if (!parsed.is_array() || parsed.empty() || !parsed[0].is_number_integer()) {
+                    return file.name + " holds no version number";
+                }
+                number = parsed[0].get<int>();
             }
+            if (parsed != contentOf(file, false, number) && parsed != contentOf(file, true, number)) {
+                return file.name + " holds neither version";
+            }
+            int& seen = lastSeen_[file.name];
+            if (number < seen) {
+                return file.name + " went back from version " + std::to_string(seen) + " to " + std::to_string(number);
+            }
+            seen = number;
         }
         return {};
     }
 
     // A restart: the store loads every file; nothing may have been set aside as unreadable
     // or mended, and the records must be what the files hold.
-    void restartAndCheck(const Versions& versions)
+    void restartAndCheck()
     {
         engine::Logger log;
         engine::Storage storage(folder_, log);
@@ -215,37 +260,39 @@ protected:
                 << fileNameOf(table);
             for (int bout = 1; bout <= boutCount; ++bout) ASSERT_GE(store.tableOf(table)[bout], 0);
         }
-        (void)versions;
+    }
+
+    void writeFirstVersions(const std::vector<SavedFile>& files)
+    {
+        Saver saver(folder_);
+        for (const auto& file : files) saver.save(file, false, 0);
     }
 
     fs::path folder_;
+    std::map<std::string, int> lastSeen_;
 };
 
-TEST_F(KilledWhileSaving, EveryFileIsOneWholeVersionAndARestartLoadsIt)
+TEST_F(KilledWhileSaving, EveryFileIsOneWholeVersionNeverAnOlderOneAndARestartLoadsIt)
 {
-    const Versions versions;
+    const auto files = savedFiles();
     const unsigned seed = chosenSeed();
     std::printf("fault seed %u (BOXING_FAULT_SEED repeats it)\n", seed);
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> delayUs(0, longestDelayUs);
 
     // The files exist before the first kill, as after a first launch.
-    {
-        engine::Logger log;
-        engine::Storage storage(folder_, log);
-        for (std::size_t i = 0; i < versions.files.size(); ++i) {
-            ASSERT_TRUE(storage.saveJson(versions.files[i], versions.contents[i][0]));
-        }
-    }
+    writeFirstVersions(files);
 
     int killedMidSave = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int kill = 1; kill <= kills; ++kill) {
         const auto forkedAt = fs::file_time_type::clock::now();
         std::fflush(stdout);
+        const unsigned childSeed = static_cast<unsigned>(random());
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) saveUntilKilled(folder_, versions, static_cast<unsigned>(random()));
+        // Each child numbers its versions above every earlier child's.
+        if (child == 0) saveUntilKilled(folder_, childSeed, kill * 1000000);
 
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
@@ -253,25 +300,63 @@ TEST_F(KilledWhileSaving, EveryFileIsOneWholeVersionAndARestartLoadsIt)
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saving child ended by itself";
 
-        // A temporary file written since the fork: this kill came in the middle of a save.
+        // A temporary file written since the fork: this kill came in the middle of a write.
         bool midSave = false;
         for (const auto& entry : fs::directory_iterator(folder_)) {
             midSave = midSave || (entry.path().extension() == ".tmp" && entry.last_write_time() >= forkedAt);
         }
         killedMidSave += midSave ? 1 : 0;
-        const std::string torn = firstTornFile(versions);
-        ASSERT_TRUE(torn.empty()) << "after kill " << kill << " (seed " << seed << "): " << torn;
+        const std::string bad = firstBadFile(files);
+        ASSERT_TRUE(bad.empty()) << "after kill " << kill << " (seed " << seed << "): " << bad;
         // Now and then the game starts again over whatever the kill left.
         if (kill % 25 == 0) {
-            restartAndCheck(versions);
+            restartAndCheck();
             if (HasFatalFailure()) return;
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%d kills in %.1f s; %d of them in the middle of a save\n", kills, seconds, killedMidSave);
-    // The delays are long enough for the child to be inside a save most of the time.
+    std::printf("%d kills in %.1f s; %d of them in the middle of a write\n", kills, seconds, killedMidSave);
+    // The delays are long enough for the child to be inside a write most of the time.
     EXPECT_GT(killedMidSave, 0);
-    restartAndCheck(versions);
+    restartAndCheck();
+}
+
+TEST_F(KilledWhileSaving, AfterACleanQuitEveryFileHoldsTheLastVersionHandedOver)
+{
+    const auto files = savedFiles();
+    const unsigned seed = chosenSeed();
+    std::printf("fault seed %u (BOXING_FAULT_SEED repeats it)\n", seed);
+    std::mt19937 random(seed);
+    writeFirstVersions(files);
+
+    for (int quit = 1; quit <= 20; ++quit) {
+        const unsigned burstSeed = static_cast<unsigned>(random());
+        const int first = quit * 1000;
+        std::fflush(stdout);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            {
+                Saver saver(folder_);
+                burst(files, burstSeed, first, [&](const SavedFile& file, bool big, int number) { saver.save(file, big, number); });
+            }  // the game ends: the writer puts everything on the disk and stops
+            std::_Exit(0);
+        }
+        std::map<std::string, json> last;
+        for (const auto& file : files) last[file.name] = json::parse(readWhole(folder_ / file.name), nullptr, false);
+        burst(files, burstSeed, first,
+              [&](const SavedFile& file, bool big, int number) { last[file.name] = contentOf(file, big, number); });
+
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        for (const auto& file : files) {
+            ASSERT_EQ(json::parse(readWhole(folder_ / file.name), nullptr, false), last[file.name])
+                << file.name << " after quit " << quit << " (seed " << seed << ")";
+        }
+        for (const auto& entry : fs::directory_iterator(folder_)) ASSERT_NE(entry.path().extension(), ".tmp");
+    }
+    restartAndCheck();
 }
 
 // Temporary files left by kills (one half written, one empty) break neither the next load
@@ -297,6 +382,7 @@ TEST_F(KilledWhileSaving, LeftoverTemporaryFilesDoNotBreakTheNextLoadOrSave)
     state.globalMatchLosses[4] = 5;
     store.saveWinTable();
     store.saveLossTable();
+    storage.flush();
     EXPECT_EQ(json::parse(readWhole(folder_ / wins))[2], 2);
     EXPECT_EQ(json::parse(readWhole(folder_ / losses))[3], 5);
 

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the loader of the saved progress as the content of the saved
-// files, then checks that the game starts with valid records and that a second launch
-// finds exactly what the first one went on with.
+// files, then checks that the game starts with valid records, that copies kept by earlier
+// launches are still there untouched, and that a second launch finds exactly what the
+// first one went on with.
 //
 // The input is split at NUL bytes (which no JSON text holds): part k becomes saved file
 // k in the order the game loads them, and files past the last part are missing. An input
@@ -87,6 +88,19 @@ const fs::path& documentsFolder()
 void emptyFolder(const fs::path& folder)
 {
     for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+}
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Copies an earlier launch kept of `file`; none may be replaced or removed.
+std::vector<std::pair<fs::path, std::string>> earlierCopiesOf(const fs::path& folder, const std::string& file)
+{
+    return {{folder / (file + ".corrupt"), "kept aside by an earlier launch: " + file},
+            {folder / (file + ".before-repair"), "repaired by an earlier launch: " + file}};
 }
 
 void writeFile(const fs::path& path, std::string_view content)
@@ -182,8 +196,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
+    for (const auto& file : files) {
+        for (const auto& [path, content] : earlierCopiesOf(folder, file)) writeFile(path, content);
+    }
+
     const GameState first = launch(folder);
     checkValid(first);
+    for (const auto& file : files) {
+        for (const auto& [path, content] : earlierCopiesOf(folder, file)) {
+            if (readFile(path) != content) fail("an earlier copy was replaced: " + path.filename().string());
+        }
+    }
     for (const auto& file : files) {
         if (!fs::is_regular_file(folder / file)) fail("after start-up \"" + file + "\" is missing");
     }

@@ -10,5 +10,8 @@ work="$3"
 seconds="$4"
 mkdir -p "$work/corpus" "$work/artifacts"
 # -close_fd_mask=1: the loader logs every file it mends to standard output.
-exec "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 -close_fd_mask=1 \
+# -max_len: past the loader's size cap, so files too large and nested as deep as a
+# file under the cap can be are reached.
+dict="$(dirname "${BASH_SOURCE[0]}")/saved-files.dict"
+exec "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=300000 -dict="$dict" -close_fd_mask=1 \
   -print_final_stats=1 -artifact_prefix="$work/artifacts/" "$work/corpus" "$seeds"

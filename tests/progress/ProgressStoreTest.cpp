@@ -84,6 +84,7 @@ TEST_F(StoreTest, AFileDeletedBetweenRunsIsCreatedAgainAloneTheOthersKeepTheirCo
     store.saveLossTable();
     state.globalMatchWins[4] = 5;
     store.saveWinTable();
+    settle();  // the run ends with its saves on the disk
     std::filesystem::remove(pathOf("winTable.json"));
     forget();
 

@@ -48,8 +48,12 @@ protected:
         out << text;
     }
     void writeJson(const std::string& file, const nlohmann::json& value) { writeText(file, value.dump()); }
+    // Waits for the save writer: what it wrote, and the failures it logged, are in place.
+    void settle() { driver.engine().storage().flush(); }
+
     std::string readText(const std::string& file)
     {
+        settle();
         std::ifstream in(pathOf(file), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
@@ -71,6 +75,7 @@ protected:
     // Lines logged since the last clear that contain `fragment`.
     std::vector<std::string> linesWith(const std::string& fragment)
     {
+        settle();
         std::vector<std::string> found;
         for (const auto& line : log().lines()) {
             if (line.find(fragment) != std::string::npos) found.push_back(line);
@@ -79,6 +84,7 @@ protected:
     }
     void forget()
     {
+        settle();
         driver.clearWrites();
         log().clear();
     }

@@ -226,6 +226,8 @@ std::vector<std::string> SoakReferee::checkRelaunch(SoakSession& session)
 
 void SoakReferee::checkSavedFiles(SoakSession& session, bool everyFile, std::vector<std::string>& out)
 {
+    // The disk is looked at once everything saved so far is on it.
+    session.engine().storage().flush();
     std::vector<std::string> files;
     const auto& writes = session.driver().writes();
     if (everyFile) {

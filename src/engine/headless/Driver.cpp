@@ -15,6 +15,8 @@ Driver::Driver(HeadlessOptions options, std::unique_ptr<RandomSource> random)
 void Driver::advance(Ms ms) {
     engine_->advance(ms);
     platform_.setTime(engine_->now());
+    // A test reads like frames: its log so far is on the console should it crash next.
+    engine_->log().flush();
 }
 
 std::shared_ptr<DisplayObject> Driver::find(const std::string& name) const {
@@ -63,6 +65,8 @@ void Driver::answerAlert(int button) {
 }
 
 nlohmann::json Driver::readSaved(const std::string& file) const {
+    // What a test reads is what the game last saved: the writer thread finishes first.
+    engine_->storage().flush();
     std::ifstream in(engine_->storage().pathOf(file), std::ios::binary);
     if (!in) return nlohmann::json();
     std::ostringstream buffer;

@@ -42,9 +42,10 @@ public:
     std::string alertTitle() const;
     void answerAlert(int button);
 
-    // Saved files, from the documents folder, in the order they were written.
+    // Saved files, in the order they were handed over to be written.
     const std::vector<std::string>& writes() const { return writes_; }
     void clearWrites() { writes_.clear(); }
+    // A saved file from the documents folder, once everything saved is on the disk.
     nlohmann::json readSaved(const std::string& file) const;
 
     // Texts drawn in the last rendered frame (render() is run first).

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <system_error>
 
 #include "engine/Scheduler.h"
@@ -68,17 +69,23 @@ private:
     SoundId load(const std::string& op, const std::string& file) {
         // With an asset folder a missing file fails as it would on a device; without one
         // every sound "loads", so screens can be tested without the generated assets.
-        if (!assetDir_.empty()) {
-            std::error_code ec;
-            if (!fs::is_regular_file(assetDir_ / file, ec)) {
-                record(AudioCall{now(), op, file, 0, 0});
-                return -1;
-            }
+        if (!assetDir_.empty() && !present(file)) {
+            record(AudioCall{now(), op, file, 0, 0});
+            return -1;
         }
         const SoundId id = nextId_++;
         sounds_[id] = file;
         record(AudioCall{now(), op, file, 0, 0});
         return id;
+    }
+    // A sound file found once is taken to stay (the match loads its sounds on every entry);
+    // a missing one is looked for again next time.
+    bool present(const std::string& file) {
+        if (presentFiles_.count(file) != 0) return true;
+        std::error_code ec;
+        if (!fs::is_regular_file(assetDir_ / file, ec)) return false;
+        presentFiles_.insert(file);
+        return true;
     }
     std::string fileOf(SoundId sound) const {
         auto it = sounds_.find(sound);
@@ -92,6 +99,7 @@ private:
     const Ms& fallbackTime_;
     SoundId nextId_ = 1;
     std::map<SoundId, std::string> sounds_;
+    std::set<std::string> presentFiles_;
 };
 
 class HeadlessRenderer final : public Renderer {
@@ -157,7 +165,8 @@ HeadlessPlatform::~HeadlessPlatform() {
     }
 }
 
-Texture HeadlessPlatform::loadTexture(const std::string& file) {
+const HeadlessPlatform::KnownImage* HeadlessPlatform::knownImage(const std::string& file) {
+    if (auto it = knownImages_.find(file); it != knownImages_.end()) return &it->second;
     std::string chosen = file;
     double scale = 1;
     std::error_code ec;
@@ -169,11 +178,18 @@ Texture HeadlessPlatform::loadTexture(const std::string& file) {
         }
     }
     const auto size = readImageSize(options_.assetDir / chosen);
-    if (!size) return Texture{};
+    if (!size) return nullptr;
     const int id = static_cast<int>(files_.size());
     files_.push_back(chosen);
-    loadedFiles_.push_back(chosen);
-    return Texture{id, size->width, size->height, scale};
+    const auto known = knownImages_.emplace(file, KnownImage{chosen, Texture{id, size->width, size->height, scale}});
+    return &known.first->second;
+}
+
+Texture HeadlessPlatform::loadTexture(const std::string& file) {
+    const KnownImage* image = knownImage(file);
+    if (image == nullptr) return Texture{};
+    loadedFiles_.push_back(image->chosen);
+    return image->texture;
 }
 
 Size HeadlessPlatform::measureText(const std::string& text, double fontSize) {

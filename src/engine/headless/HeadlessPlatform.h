@@ -2,9 +2,14 @@
 // The test backend: no window, a virtual clock, image sizes read from the real image
 // files (PNG and JPEG headers), audio calls recorded with time and channel, saves in a
 // temporary folder, log lines kept.
+//
+// Each image file's header is read once per platform: the screens load the same files on
+// every visit, and the asset folder does not change while the game runs. A file that
+// could not be read is tried again on its next load.
 
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Platform.h"
@@ -74,18 +79,28 @@ public:
     bool statusBarHidden() const { return statusBarHidden_; }
     // Files that textures were loaded from, in order (the "@2x" name where chosen).
     const std::vector<std::string>& loadedFiles() const { return loadedFiles_; }
+    // Forgets the files loaded so far (what is recorded grows with every visit).
+    void clearLoadedFiles() { loadedFiles_.clear(); }
     void setTime(Ms now);  // the audio log's clock (the driver keeps it in step)
     // Stamps audio calls with this clock's time instead (the driver attaches the engine's),
     // so sounds played by timers inside one advance carry their own times.
     void attachClock(const Clock* clock);
 
 private:
+    // An image file as first read: the file chosen ("@2x" or not) and its texture.
+    struct KnownImage {
+        std::string chosen;
+        Texture texture;
+    };
+    const KnownImage* knownImage(const std::string& file);
+
     HeadlessOptions options_;
     std::filesystem::path documentsDir_;
     bool ownsDocumentsDir_ = false;
     std::unique_ptr<HeadlessAudio> audio_;
     std::unique_ptr<HeadlessRenderer> renderer_;
-    std::vector<std::string> files_;
+    std::vector<std::string> files_;  // by texture id: one id per file read
+    std::unordered_map<std::string, KnownImage> knownImages_;
     std::vector<std::string> loadedFiles_;
     bool idleTimerEnabled_ = true;
     bool statusBarHidden_ = false;

@@ -1,10 +1,47 @@
 #include "engine/sdl/SdlApp.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 
 namespace engine::sdl {
+
+namespace {
+
+// Everything saved goes to the disk when the game may end: quit, window closed, sent to the
+// background, told it will terminate. A watch sees an event as it is raised, before the
+// frame loop polls it (a phone may stop the app before that).
+class FlushSavesWhenLeaving {
+public:
+    explicit FlushSavesWhenLeaving(Storage& storage) : storage_(storage) { SDL_AddEventWatch(&watch, this); }
+    ~FlushSavesWhenLeaving() { SDL_DelEventWatch(&watch, this); }
+    FlushSavesWhenLeaving(const FlushSavesWhenLeaving&) = delete;
+    FlushSavesWhenLeaving& operator=(const FlushSavesWhenLeaving&) = delete;
+
+private:
+    static int watch(void* self, SDL_Event* event) {
+        if (leaving(*event)) static_cast<FlushSavesWhenLeaving*>(self)->storage_.flush();
+        return 0;
+    }
+    static bool leaving(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                return true;
+            case SDL_WINDOWEVENT:
+                return event.window.event == SDL_WINDOWEVENT_CLOSE;
+            default:
+                return false;
+        }
+    }
+
+    Storage& storage_;
+};
+
+}  // namespace
 
 FrameLoop::FrameLoop(Engine& engine, SdlPlatform& platform, LoopClock* clock)
     : engine_(engine), platform_(platform), clock_(clock ? clock : &sdlClock_), input_(engine, platform) {}
@@ -70,6 +107,14 @@ bool FrameLoop::step() {
         screenshot_.reset();
     }
     platform_.present();
+    if (frames_ == 1) {
+        // On the system's monotonic clock, so that a launcher can tell how long it took.
+        char line[96];
+        std::snprintf(line, sizeof line, "video: first frame presented at %.1f ms (monotonic clock)",
+                      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+                          .count());
+        platform_.log().line(line);
+    }
     return !last;
 }
 
@@ -92,8 +137,10 @@ void FrameLoop::run() {
 int runFrameLoop(Engine& engine, SdlPlatform& platform) {
     platform.refreshWindowSize();
     engine.refreshViewport();
+    const FlushSavesWhenLeaving flushOnLeaving(engine.storage());
     FrameLoop loop(engine, platform);
     loop.run();
+    engine.storage().flush();
     return 0;
 }
 

@@ -33,6 +33,8 @@ struct SdlOptions {
     int framesPerSecond = 60;
     std::string imageSuffix = "@2x";
     double imageSuffixScale = 1.5;
+    // The images of the first screen: read while the window opens.
+    std::vector<std::string> firstImages;
 };
 
 struct ParsedOptions {

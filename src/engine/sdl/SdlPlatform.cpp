@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <future>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -10,7 +11,9 @@
 
 #include <SDL_image.h>
 
+#include "engine/sdl/ImageFiles.h"
 #include "engine/sdl/QuietStandardError.h"
+#include "engine/sdl/SdlMemory.h"
 
 namespace engine::sdl {
 
@@ -75,6 +78,12 @@ NoDisplayError noDisplay(const std::string& reason) {
                           "); its tests play it without one: scripts/test");
 }
 
+// The art's scale, known before SDL has started: the first images are read for it at once.
+double expectedImageScale(const SdlOptions& options) { return options.scale; }
+
+// Time spent a frame making textures of images read ahead.
+constexpr double prefetchUploadMsPerFrame = 4;
+
 }  // namespace
 
 SdlVideoSubsystem::SdlVideoSubsystem(Logger& log) {
@@ -129,9 +138,33 @@ TtfLibrary::~TtfLibrary() {
     if (started_) TTF_Quit();
 }
 
+std::unique_ptr<DecodeWorker> SdlPlatform::startDecoding() {
+    giveLargeBlocksBack();
+    auto worker = std::make_unique<DecodeWorker>(decodeImage);
+    std::vector<std::filesystem::path> first;
+    for (const std::string& file : options_.firstImages) {
+        first.push_back(chooseImageFile(assetDir_, file, expectedImageScale(options_), options_.imageSuffix,
+                                        options_.imageSuffixScale)
+                            .path);
+    }
+    worker->want(first);
+    return worker;
+}
+
 SdlPlatform::SdlPlatform(SdlOptions options)
-    : options_(std::move(options)), video_(log_), images_(log_), ttf_(log_) {
+    : options_(std::move(options)),
+      images_(log_),
+      assetDir_(options_.assetDir.empty() ? executableDir() / "assets" : options_.assetDir),
+      decoder_(startDecoding()),
+      video_(log_),
+      ttf_(log_) {
     const SDL_Point size = windowSize(options_, log_);
+    // The system font is looked up meanwhile too (fontconfig reads its whole font list).
+    // Its own log: a failure line goes to standard output all the same.
+    Logger fontSearchLog;
+    auto fontSearch = std::async(std::launch::async, [this, &fontSearchLog] {
+        return ttf_.started() ? findSansSerifFont(fontSearchLog) : std::filesystem::path{};
+    });
     window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                    size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw sdlFailure("cannot open the window");
@@ -147,11 +180,12 @@ SdlPlatform::SdlPlatform(SdlOptions options)
     }
     refreshWindowSize();
 
-    fonts_ = std::make_unique<FontCache>(ttf_.started() ? findSansSerifFont(log_) : std::filesystem::path{}, log_);
-    renderer_ = std::make_unique<SdlRenderer>(*sdlRenderer_, viewport_, *fonts_, log_, options_.imageSuffix,
-                                              options_.imageSuffixScale);
+    fonts_ = std::make_unique<FontCache>(fontSearch.get(), log_);
+    textures_ = std::make_unique<TextureStore>(*sdlRenderer_, *decoder_, log_,
+                                               ImageVariant{options_.imageSuffix, options_.imageSuffixScale});
+    textures_->prefetch(assetDir_, options_.firstImages, imageScaleFactor());
+    renderer_ = std::make_unique<SdlRenderer>(*sdlRenderer_, viewport_, *fonts_, log_, *textures_);
 
-    assetDir_ = options_.assetDir.empty() ? executableDir() / "assets" : options_.assetDir;
     documentsDir_ = chooseDocumentsDir(options_, log_);
     audio_ = std::make_unique<SdlAudio>(assetDir_, log_);
     log_.line("video: window " + std::to_string(size.x) + "x" + std::to_string(size.y) + ", drawable " +
@@ -163,6 +197,7 @@ SdlPlatform::~SdlPlatform() {
     // Audio first, then everything drawn with the renderer, then the renderer and window.
     audio_.reset();
     renderer_.reset();
+    textures_.reset();
     fonts_.reset();
     sdlRenderer_.reset();
     window_.reset();
@@ -197,6 +232,12 @@ Texture SdlPlatform::loadTexture(const std::string& file) {
 
 void SdlPlatform::releaseTexture(const Texture& texture) { renderer_->releaseTexture(texture.id); }
 
+void SdlPlatform::prefetchImages(const std::vector<std::string>& files) {
+    textures_->prefetch(assetDir_, files, imageScaleFactor());
+}
+
+void SdlPlatform::keepImageLoaded(const std::string& file) { textures_->keepForApp(file); }
+
 Size SdlPlatform::measureText(const std::string& text, double fontSize) {
     return renderer_->measureText(text, fontSize);
 }
@@ -213,7 +254,10 @@ void SdlPlatform::setIdleTimer(bool enabled) {
 
 void SdlPlatform::hideStatusBar() { log_.line("system: no status bar to hide on this platform"); }
 
-void SdlPlatform::present() { SDL_RenderPresent(sdlRenderer_.get()); }
+void SdlPlatform::present() {
+    SDL_RenderPresent(sdlRenderer_.get());
+    textures_->afterPresent(prefetchUploadMsPerFrame);
+}
 
 SurfacePtr SdlPlatform::captureFrame() {
     const int w = viewport_.windowWidth();

@@ -11,11 +11,13 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Viewport.h"
+#include "engine/sdl/DecodeWorker.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlHandles.h"
 #include "engine/sdl/SdlOptions.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/TextureStore.h"
 
 namespace engine::sdl {
 
@@ -67,6 +69,8 @@ public:
 
     Texture loadTexture(const std::string& file) override;
     void releaseTexture(const Texture& texture) override;
+    void prefetchImages(const std::vector<std::string>& files) override;
+    void keepImageLoaded(const std::string& file) override;
     Size measureText(const std::string& text, double fontSize) override;
     Renderer& renderer() override { return *renderer_; }
     AudioOutput& audio() override { return *audio_; }
@@ -88,6 +92,8 @@ public:
     // Touch coordinates (0..1 across the window) to content units.
     Point normalizedToContent(double x, double y) const;
 
+    // Shows the frame drawn, then gives back the textures no screen took over and makes
+    // a few textures of images read ahead.
     void present();
     // The frame drawn so far (call after rendering, before present), as RGBA pixels.
     SurfacePtr captureFrame();
@@ -99,21 +105,29 @@ public:
     SDL_Window* window() { return window_.get(); }
     SdlAudio& sdlAudio() { return *audio_; }
     SdlRenderer& sdlRenderer() { return *renderer_; }
+    TextureStore& textures() { return *textures_; }
+    DecodeWorker& decoder() { return *decoder_; }
     bool idleTimerEnabled() const { return idleTimerEnabled_; }
     const std::filesystem::path& fontFile() const { return fonts_->file(); }
 
 private:
+    // Started first: the first screen's images are read while SDL, the window, the renderer,
+    // the fonts and the mixer start.
+    std::unique_ptr<DecodeWorker> startDecoding();
+
     SdlOptions options_;
     Logger log_;
-    SdlVideoSubsystem video_;
     ImageLibrary images_;
+    std::filesystem::path assetDir_;
+    std::unique_ptr<DecodeWorker> decoder_;
+    SdlVideoSubsystem video_;
     TtfLibrary ttf_;
     WindowPtr window_;
     RendererPtr sdlRenderer_;
     Viewport viewport_;
     std::unique_ptr<FontCache> fonts_;
+    std::unique_ptr<TextureStore> textures_;
     std::unique_ptr<SdlRenderer> renderer_;
-    std::filesystem::path assetDir_;
     std::filesystem::path documentsDir_;
     std::unique_ptr<SdlAudio> audio_;
     bool idleTimerEnabled_ = true;

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <system_error>
-
-#include <SDL_image.h>
 
 #include "engine/Log.h"
 
@@ -22,61 +19,15 @@ Uint8 toByte(double unit) {
 
 }  // namespace
 
-std::string suffixedName(const std::string& file, const std::string& suffix) {
-    const auto slash = file.find_last_of('/');
-    const auto dot = file.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return file + suffix;
-    return file.substr(0, dot) + suffix + file.substr(dot);
-}
-
 SdlRenderer::SdlRenderer(SDL_Renderer& renderer, const Viewport& viewport, FontCache& fonts, Logger& log,
-                         std::string imageSuffix, double suffixScale)
-    : renderer_(renderer),
-      viewport_(viewport),
-      fonts_(fonts),
-      log_(log),
-      imageSuffix_(std::move(imageSuffix)),
-      suffixScale_(suffixScale) {}
+                         TextureStore& textures)
+    : renderer_(renderer), viewport_(viewport), fonts_(fonts), log_(log), textures_(textures) {}
 
 Texture SdlRenderer::loadTexture(const std::filesystem::path& assetDir, const std::string& file, double imageScale) {
-    std::error_code ec;
-    std::filesystem::path path = assetDir / file;
-    double fileScale = 1;
-    if (!imageSuffix_.empty() && imageScale >= suffixScale_) {
-        const std::filesystem::path doubled = assetDir / suffixedName(file, imageSuffix_);
-        if (std::filesystem::is_regular_file(doubled, ec)) {
-            path = doubled;
-            fileScale = 2;
-        }
-    }
-    SurfacePtr surface(IMG_Load(path.string().c_str()));
-    if (!surface) {
-        // A missing file is reported by the display; a broken one is reported here.
-        if (std::filesystem::exists(path, ec)) log_.line("image: cannot load " + file + ": " + IMG_GetError());
-        return Texture{};
-    }
-    TexturePtr texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
-    if (!texture) {
-        log_.line("image: cannot make a texture of " + file + ": " + SDL_GetError());
-        return Texture{};
-    }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    Texture result;
-    result.pixelWidth = surface->w;
-    result.pixelHeight = surface->h;
-    result.scale = fileScale;
-    // Reuse the slot of a released texture before growing the table.
-    std::size_t slot = 0;
-    while (slot < textures_.size() && textures_[slot]) ++slot;
-    if (slot == textures_.size()) textures_.emplace_back();
-    textures_[slot] = std::move(texture);
-    result.id = static_cast<int>(slot);
-    return result;
+    return textures_.load(assetDir, file, imageScale);
 }
 
-void SdlRenderer::releaseTexture(int id) {
-    if (id >= 0 && static_cast<std::size_t>(id) < textures_.size()) textures_[static_cast<std::size_t>(id)].reset();
-}
+void SdlRenderer::releaseTexture(int id) { textures_.release(id); }
 
 int SdlRenderer::textPixelSize(double fontSize) const {
     return std::max(1, static_cast<int>(std::lround(fontSize * viewport_.scale())));
@@ -117,8 +68,8 @@ void SdlRenderer::beginFrame() {
 }
 
 void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, const Rect& destination, double alpha) {
-    if (texture.id < 0 || static_cast<std::size_t>(texture.id) >= textures_.size() || alpha <= 0) return;
-    SDL_Texture* t = textures_[static_cast<std::size_t>(texture.id)].get();
+    if (alpha <= 0) return;
+    SDL_Texture* t = textures_.get(texture.id);
     if (t == nullptr) return;
     const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                        static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};

@@ -14,6 +14,7 @@
 #include "engine/Viewport.h"
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlHandles.h"
+#include "engine/sdl/TextureStore.h"
 
 namespace engine {
 class Logger;
@@ -23,14 +24,14 @@ namespace engine::sdl {
 
 class SdlRenderer final : public Renderer {
 public:
-    // imageSuffix: the high-resolution variant's suffix ("@2x"), used from suffixScale on.
+    // Images are drawn from `textures`, which chooses their variant and owns them.
     SdlRenderer(SDL_Renderer& renderer, const Viewport& viewport, FontCache& fonts, Logger& log,
-                std::string imageSuffix = "@2x", double suffixScale = 1.5);
+                TextureStore& textures);
 
     // Loads `file` below `assetDir`, preferring its high-resolution variant (twice the
     // pixels) when imageScale reaches the suffix's scale and that file exists.
     Texture loadTexture(const std::filesystem::path& assetDir, const std::string& file, double imageScale);
-    // Frees the texture's pixels; its id may be handed out again.
+    // One user fewer; its id may be handed out again once the texture is gone.
     void releaseTexture(int id);
     Size measureText(const std::string& text, double fontSize);
 
@@ -40,7 +41,7 @@ public:
     void drawText(const std::string& text, double fontSize, Color color, Point centre, double alpha) override;
     void endFrame() override;
 
-    std::size_t textureCount() const { return textures_.size(); }
+    std::size_t textureCount() const { return textures_.textureCount(); }
     std::size_t cachedTextCount() const { return texts_.size(); }
 
 private:
@@ -58,14 +59,9 @@ private:
     const Viewport& viewport_;
     FontCache& fonts_;
     Logger& log_;
-    std::string imageSuffix_;
-    double suffixScale_;
-    std::vector<TexturePtr> textures_;
+    TextureStore& textures_;
     std::map<std::pair<std::string, int>, CachedText> texts_;
     std::uint64_t frame_ = 0;
 };
-
-// ("dir/name.png", "@2x") -> "dir/name@2x.png".
-std::string suffixedName(const std::string& file, const std::string& suffix);
 
 }  // namespace engine::sdl

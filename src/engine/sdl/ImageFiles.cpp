@@ -1,0 +1,38 @@
+#include "engine/sdl/ImageFiles.h"
+
+#include <system_error>
+
+#include <SDL_image.h>
+
+namespace engine::sdl {
+
+std::string suffixedName(const std::string& file, const std::string& suffix) {
+    const auto slash = file.find_last_of('/');
+    const auto dot = file.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return file + suffix;
+    return file.substr(0, dot) + suffix + file.substr(dot);
+}
+
+ImageFile chooseImageFile(const std::filesystem::path& assetDir, const std::string& file, double imageScale,
+                          const std::string& suffix, double suffixScale) {
+    if (!suffix.empty() && imageScale >= suffixScale) {
+        std::error_code ec;
+        std::filesystem::path doubled = assetDir / suffixedName(file, suffix);
+        if (std::filesystem::is_regular_file(doubled, ec)) return ImageFile{std::move(doubled), 2};
+    }
+    return ImageFile{assetDir / file, 1};
+}
+
+SurfacePtr decodeImage(const std::filesystem::path& path) {
+    SurfacePtr surface(IMG_Load(path.string().c_str()));
+    if (!surface) return nullptr;
+    // Photographs and opaque art come as 24-bit pixels; every renderer takes 32-bit ones, and
+    // SDL would widen them when making the texture, on the game thread.
+    if (surface->format->format == SDL_PIXELFORMAT_RGB24) {
+        SurfacePtr wide(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB888, 0));
+        if (wide) return wide;
+    }
+    return surface;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,31 @@
+#pragma once
+// Which file an image is read from, and reading it into a surface ready for a texture.
+// Both are safe on any thread: the decode worker and the game thread share them.
+
+#include <filesystem>
+#include <string>
+
+#include "engine/sdl/SdlHandles.h"
+
+namespace engine::sdl {
+
+// The file an image name stands for at an image scale, and its pixels per content unit.
+struct ImageFile {
+    std::filesystem::path path;
+    double scale = 1;
+};
+
+// The high-resolution variant (name + suffix, twice the pixels) when the image scale
+// reaches suffixScale and that file exists; else the file itself.
+ImageFile chooseImageFile(const std::filesystem::path& assetDir, const std::string& file, double imageScale,
+                          const std::string& suffix, double suffixScale);
+
+// Decodes the file. Pixels without alpha are widened to the 32-bit layout a texture of
+// them is made in, so that making the texture copies them as they are. Null on failure
+// (IMG_GetError says why).
+SurfacePtr decodeImage(const std::filesystem::path& path);
+
+// ("dir/name.png", "@2x") -> "dir/name@2x.png".
+std::string suffixedName(const std::string& file, const std::string& suffix);
+
+}  // namespace engine::sdl

@@ -1,0 +1,170 @@
+#include "engine/sdl/TextureStore.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include <SDL_image.h>
+
+#include "engine/Log.h"
+#include "engine/sdl/SdlMemory.h"
+
+namespace engine::sdl {
+
+namespace {
+constexpr int trimDelayFrames = 3;
+}  // namespace
+
+TextureStore::TextureStore(SDL_Renderer& renderer, DecodeWorker& worker, Logger& log, ImageVariant variant)
+    : renderer_(renderer), worker_(worker), log_(log), variant_(std::move(variant)) {}
+
+Texture TextureStore::load(const std::filesystem::path& assetDir, const std::string& file, double imageScale) {
+    const ImageFile chosen = chooseImageFile(assetDir, file, imageScale, variant_.suffix, variant_.fromScale);
+    int id = -1;
+    if (auto it = byPath_.find(chosen.path); it != byPath_.end()) {
+        id = it->second;
+    } else {
+        SurfacePtr surface = worker_.take(chosen.path);
+        if (!surface) surface = decodeImage(chosen.path);
+        if (!surface) {
+            // A missing file is reported by the display; a broken one is reported here.
+            std::error_code ec;
+            if (std::filesystem::exists(chosen.path, ec)) log_.line("image: cannot load " + file + ": " + IMG_GetError());
+            return Texture{};
+        }
+        id = store(chosen, std::move(surface), file);
+        if (id < 0) return Texture{};
+    }
+    Entry& entry = entries_[static_cast<std::size_t>(id)];
+    entry.wished = false;
+    if (keptNames_.count(file) != 0) entry.kept = true;
+    ++entry.users;
+    wishes_.erase(chosen.path);
+    Texture result;
+    result.id = id;
+    result.pixelWidth = entry.width;
+    result.pixelHeight = entry.height;
+    result.scale = entry.scale;
+    return result;
+}
+
+int TextureStore::store(const ImageFile& file, SurfacePtr surface, const std::string& name) {
+    TexturePtr texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+    if (!texture) {
+        log_.line("image: cannot make a texture of " + name + ": " + SDL_GetError());
+        return -1;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    Entry entry;
+    entry.texture = std::move(texture);
+    entry.path = file.path;
+    entry.name = name;
+    entry.width = surface->w;
+    entry.height = surface->h;
+    entry.scale = file.scale;
+    surface.reset();  // the pixels live in the texture now
+    // Reuse the slot of a texture given back before growing the table.
+    std::size_t slot = 0;
+    while (slot < entries_.size() && entries_[slot].texture) ++slot;
+    if (slot == entries_.size()) entries_.emplace_back();
+    entries_[slot] = std::move(entry);
+    byPath_[file.path] = static_cast<int>(slot);
+    return static_cast<int>(slot);
+}
+
+void TextureStore::release(int id) {
+    if (id < 0 || static_cast<std::size_t>(id) >= entries_.size()) return;
+    Entry& entry = entries_[static_cast<std::size_t>(id)];
+    if (!entry.texture || entry.users <= 0) return;
+    if (--entry.users == 0 && !entry.kept) unused_.push_back(id);
+}
+
+void TextureStore::drop(int id) {
+    Entry& entry = entries_[static_cast<std::size_t>(id)];
+    byPath_.erase(entry.path);
+    entry = Entry{};
+}
+
+void TextureStore::keepForApp(const std::string& file) {
+    keptNames_.insert(file);
+    // Already loaded: whichever variant it is, it stays.
+    for (Entry& entry : entries_) {
+        if (entry.texture && entry.name == file) entry.kept = true;
+    }
+}
+
+void TextureStore::prefetch(const std::filesystem::path& assetDir, const std::vector<std::string>& files,
+                            double imageScale) {
+    std::vector<std::filesystem::path> toDecode;
+    std::map<std::filesystem::path, Wish> wishes;
+    for (const std::string& file : files) {
+        const ImageFile chosen = chooseImageFile(assetDir, file, imageScale, variant_.suffix, variant_.fromScale);
+        if (wishes.count(chosen.path) != 0) continue;
+        wishes[chosen.path] = Wish{file, chosen.scale};
+        if (byPath_.count(chosen.path) == 0) toDecode.push_back(chosen.path);
+    }
+    // Made for the previous wish and not taken: given back.
+    for (std::size_t id = 0; id < entries_.size(); ++id) {
+        Entry& entry = entries_[id];
+        if (entry.texture && entry.wished && wishes.count(entry.path) == 0) drop(static_cast<int>(id));
+    }
+    wishes_ = std::move(wishes);
+    worker_.want(toDecode);
+}
+
+void TextureStore::afterPresent(double budgetMs) {
+    bool gaveBack = false;
+    for (int id : unused_) {
+        Entry& entry = entries_[static_cast<std::size_t>(id)];
+        if (entry.texture && entry.users == 0 && !entry.kept && !entry.wished) {
+            drop(id);
+            gaveBack = true;
+        }
+    }
+    unused_.clear();
+    // The driver frees a destroyed texture's pixels only once it has drawn past it, and the
+    // last pictures read ahead are freed as they are uploaded: the memory goes back to the
+    // system a few frames later.
+    if (gaveBack) framesToTrim_ = trimDelayFrames;
+
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+    while (!wishes_.empty()) {
+        auto decoded = worker_.takeAnyReady();
+        if (!decoded) break;
+        auto wish = wishes_.find(decoded->first);
+        if (wish == wishes_.end() || byPath_.count(decoded->first) != 0) continue;
+        const ImageFile file{decoded->first, wish->second.scale};
+        const int id = store(file, std::move(decoded->second), wish->second.name);
+        wishes_.erase(wish);
+        if (id >= 0) {
+            Entry& entry = entries_[static_cast<std::size_t>(id)];
+            entry.wished = true;
+            entry.kept = keptNames_.count(entry.name) != 0;
+        }
+        if (wishes_.empty()) framesToTrim_ = trimDelayFrames;
+        if (static_cast<double>(SDL_GetPerformanceCounter() - start) > budgetMs * ticksPerMs) break;
+    }
+    if (framesToTrim_ > 0 && --framesToTrim_ == 0) returnFreedMemory();
+}
+
+SDL_Texture* TextureStore::get(int id) const {
+    if (id < 0 || static_cast<std::size_t>(id) >= entries_.size()) return nullptr;
+    return entries_[static_cast<std::size_t>(id)].texture.get();
+}
+
+std::size_t TextureStore::textureCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.texture != nullptr; }));
+}
+
+std::size_t TextureStore::textureBytes() const {
+    std::size_t bytes = 0;
+    for (const Entry& e : entries_) {
+        if (e.texture) bytes += static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
+    }
+    return bytes;
+}
+
+bool TextureStore::prefetchSettled() const { return wishes_.empty() || (worker_.idle() && worker_.readyCount() == 0); }
+
+}  // namespace engine::sdl

@@ -1,0 +1,136 @@
+// The writer thread that puts saves on the disk: the latest version of each file wins,
+// versions on the disk never go backwards, flush() and the destructor leave everything
+// handed over on the disk, and a failed write is said once and tried again with the next.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "TestFiles.h"
+#include "engine/Log.h"
+#include "engine/SaveWriter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Logger;
+using engine::SaveWriter;
+
+class SaveWriterTest : public ::testing::Test {
+protected:
+    enginetest::TempDir dir;
+    Logger log;
+    SaveWriterTest() { log.keepLines(true); }
+    std::string read(const std::string& file) { return enginetest::readText(dir.path() / file); }
+};
+
+TEST_F(SaveWriterTest, FlushLeavesTheLastVersionOfEveryFileOnTheDisk) {
+    SaveWriter writer(dir.path(), log);
+    const std::vector<std::string> files{"a.json", "b.json", "c.json", "d.json"};
+    for (int version = 1; version <= 500; ++version) {
+        for (const auto& file : files) writer.handOver(file, file + " " + std::to_string(version));
+    }
+    writer.flush();
+    for (const auto& file : files) EXPECT_EQ(read(file), file + " 500");
+    for (const auto& file : files) EXPECT_FALSE(writer.hasPending(file));
+    EXPECT_LT(writer.batchesWritten(), 2000U) << "versions waiting together go in one batch";
+    for (const auto& entry : fs::directory_iterator(dir.path())) EXPECT_NE(entry.path().extension(), ".tmp");
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SaveWriterTest, TheDestructorWritesEverythingHandedOver) {
+    {
+        SaveWriter writer(dir.path(), log);
+        for (int version = 1; version <= 300; ++version) writer.handOver("wins.json", std::to_string(version));
+        writer.handOver("losses.json", "last");
+    }
+    EXPECT_EQ(read("wins.json"), "300");
+    EXPECT_EQ(read("losses.json"), "last");
+}
+
+// A reader watches the file while versions are handed over as fast as they come: every
+// look finds a whole version, never an older one than the look before.
+TEST_F(SaveWriterTest, VersionsOnTheDiskNeverGoBackwards) {
+    SaveWriter writer(dir.path(), log);
+    writer.handOver("moves.json", "0");
+    writer.flush();
+    std::atomic<bool> done{false};
+    std::vector<std::string> problems;
+    std::thread reader([&] {
+        long last = 0;
+        while (!done.load()) {
+            const std::string text = read("moves.json");
+            if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+                problems.push_back("not a whole version: \"" + text + "\"");
+                continue;
+            }
+            const long seen = std::stol(text);
+            if (seen < last) problems.push_back(std::to_string(seen) + " after " + std::to_string(last));
+            last = seen;
+        }
+    });
+    for (int version = 1; version <= 3000; ++version) {
+        writer.handOver("moves.json", std::to_string(version));
+        if (version % 500 == 0) writer.flush();
+    }
+    writer.flush();
+    done = true;
+    reader.join();
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_EQ(read("moves.json"), "3000");
+}
+
+TEST_F(SaveWriterTest, AFailedWriteIsSaidOnceAndTheNextVersionTriesAgain) {
+    SaveWriter writer(dir.path(), log);
+    writer.handOver("rounds.json", "old");
+    writer.flush();
+    fs::create_directories(dir.path() / "rounds.json.tmp" / "in the way");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        writer.handOver("rounds.json", "new " + std::to_string(attempt));
+        writer.flush();
+    }
+    EXPECT_EQ(read("rounds.json"), "old");
+    ASSERT_EQ(log.lines().size(), 1U);
+    EXPECT_NE(log.lines()[0].find("rounds.json: Is a directory"), std::string::npos) << log.lines()[0];
+    EXPECT_FALSE(writer.hasPending("rounds.json")) << "a failed version is not kept waiting";
+
+    fs::remove_all(dir.path() / "rounds.json.tmp");
+    writer.handOver("rounds.json", "newest");
+    writer.flush();
+    EXPECT_EQ(read("rounds.json"), "newest");
+
+    // A later failure is news again.
+    fs::create_directories(dir.path() / "rounds.json.tmp" / "in the way");
+    writer.handOver("rounds.json", "lost");
+    writer.flush();
+    EXPECT_EQ(log.lines().size(), 2U);
+}
+
+TEST_F(SaveWriterTest, AFailureOfOneFileDoesNotHoldUpTheOthersInItsBatch) {
+    SaveWriter writer(dir.path(), log);
+    fs::create_directories(dir.path() / "blocked.json.tmp" / "in the way");
+    writer.handOver("blocked.json", "x");
+    writer.handOver("free.json", "y");
+    writer.flush();
+    EXPECT_EQ(read("free.json"), "y");
+    EXPECT_FALSE(fs::exists(dir.path() / "blocked.json"));
+}
+
+TEST_F(SaveWriterTest, FlushMayBeCalledFromAnyThreadWhileTheGameSaves) {
+    SaveWriter writer(dir.path(), log);
+    std::atomic<bool> done{false};
+    std::thread background([&] {
+        while (!done.load()) writer.flush();
+    });
+    for (int version = 1; version <= 1000; ++version) writer.handOver("settings.json", std::to_string(version));
+    writer.flush();
+    done = true;
+    background.join();
+    EXPECT_EQ(read("settings.json"), "1000");
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+// The window's textures across screen changes: what the next screen shows again is taken
+// over, not read again; what it does not show goes after its first frame; the shared sheet
+// stays for the app; images named ahead are read on the worker and found ready, and one
+// that is not ready yet is read on the spot.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TestWindow.h"
+
+namespace windowtest {
+namespace {
+
+class TextureStoreTest : public ::testing::Test {
+protected:
+    TextureStoreTest() : window_(320, 480, 1) {
+        for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) {
+            writeSolidPng(assets() / name, 16, 16, imageColour);
+        }
+    }
+
+    std::filesystem::path assets() { return window_.dir() / "assets"; }
+    engine::sdl::TextureStore& store() { return window_.platform().textures(); }
+    engine::Texture load(const std::string& file) { return store().load(assets(), file, 1); }
+
+    // Frames until everything named ahead is ready (a bounded wait on a loaded machine).
+    void presentUntilSettled() {
+        for (int frame = 0; frame < 2000 && !store().prefetchSettled(); ++frame) {
+            window_.platform().present();
+            SDL_Delay(2);
+        }
+        window_.platform().present();
+    }
+
+    TestWindow window_;
+};
+
+TEST_F(TextureStoreTest, TheNextScreenTakesOverWhatItShowsAgainAndTheRestGoesAfterItsFirstFrame) {
+    const std::size_t before = store().textureCount();
+    const engine::Texture a = load("a.png");
+    const engine::Texture b = load("b.png");
+    ASSERT_GE(a.id, 0);
+    ASSERT_GE(b.id, 0);
+    // The screen is discarded: both given back; the next one shows "a.png" again.
+    store().release(a.id);
+    store().release(b.id);
+    const engine::Texture again = load("a.png");
+    EXPECT_EQ(again.id, a.id);
+    EXPECT_EQ(store().get(again.id), store().get(a.id));
+    EXPECT_EQ(store().textureCount(), before + 2);  // nothing goes before the frame is shown
+
+    window_.platform().present();
+    EXPECT_EQ(store().textureCount(), before + 1);
+    EXPECT_EQ(store().get(b.id), nullptr);
+    EXPECT_NE(store().get(again.id), nullptr);
+}
+
+TEST_F(TextureStoreTest, ASheetKeptForTheAppOutlivesEveryScreen) {
+    store().keepForApp("c.png");
+    const engine::Texture c = load("c.png");
+    store().release(c.id);
+    window_.platform().present();
+    window_.platform().present();
+    ASSERT_NE(store().get(c.id), nullptr);
+    EXPECT_EQ(load("c.png").id, c.id);
+}
+
+TEST_F(TextureStoreTest, ImagesNamedAheadAreReadyWhenTheScreenComes) {
+    store().prefetch(assets(), {"a.png", "b.png"}, 1);
+    presentUntilSettled();
+    // Read ahead: the files are not needed any more.
+    std::filesystem::remove(assets() / "a.png");
+    std::filesystem::remove(assets() / "b.png");
+    const engine::Texture a = load("a.png");
+    const engine::Texture b = load("b.png");
+    EXPECT_GE(a.id, 0);
+    EXPECT_GE(b.id, 0);
+    EXPECT_EQ(a.pixelWidth, 16);
+}
+
+TEST_F(TextureStoreTest, AnImageNotReadyYetIsReadOnTheSpot) {
+    store().prefetch(assets(), {"a.png", "b.png", "c.png", "d.png"}, 1);
+    const engine::Texture d = load("d.png");  // at once: its read has likely not even begun
+    EXPECT_GE(d.id, 0);
+    EXPECT_EQ(d.pixelHeight, 16);
+    presentUntilSettled();
+    EXPECT_EQ(load("d.png").id, d.id);  // one texture for it all the same
+}
+
+TEST_F(TextureStoreTest, ANewListGivesBackWhatWasMadeForTheOldOneAndNotTaken) {
+    const std::size_t before = store().textureCount();
+    store().prefetch(assets(), {"a.png", "b.png"}, 1);
+    presentUntilSettled();
+    EXPECT_EQ(store().textureCount(), before + 2);
+    store().prefetch(assets(), {"b.png"}, 1);
+    EXPECT_EQ(store().textureCount(), before + 1);
+    store().prefetch(assets(), {}, 1);
+    EXPECT_EQ(store().textureCount(), before);
+}
+
+}  // namespace
+}  // namespace windowtest
