@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -23,6 +24,7 @@ struct RowSheetCase {
     int contentHeight;
     int firstX;  // frame 1, the rightmost cell
 };
+void PrintTo(const RowSheetCase& c, std::ostream* os) { *os << c.atlas; }
 
 class EffectSheet : public testing::TestWithParam<RowSheetCase> {};
 

@@ -157,8 +157,10 @@ bool VirtualDisplay::start(const std::filesystem::path& log)
     int fds[2];
     if (::pipe(fds) != 0) return false;
     // The server writes its display number to descriptor 3 once it listens.
-    const bool started = server_.start({"Xvfb", "-displayfd", "3", "-screen", "0", "2048x2048x24", "-nolisten", "tcp"},
-                                       {}, log, fds[1]);
+    // -noreset: the server stays as it is when its last client leaves (each xdotool call is
+    // a client), so a client arriving just then is not refused during a reset.
+    const bool started = server_.start(
+        {"Xvfb", "-displayfd", "3", "-screen", "0", "2048x2048x24", "-nolisten", "tcp", "-noreset"}, {}, log, fds[1]);
     ::close(fds[1]);
     if (!started) {
         ::close(fds[0]);

@@ -49,7 +49,8 @@ CommandResult runCommand(const std::vector<std::string>& args, const Environment
 
 bool onPath(const std::string& program);
 
-// Xvfb on a display number it picks itself (-displayfd), so several can start at once.
+// Xvfb on a display number it picks itself (-displayfd), so several can start at once, and
+// that never resets between clients (-noreset).
 class VirtualDisplay {
 public:
     VirtualDisplay() = default;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct SizeCase {
     int width, height;
     double scale;
 };
+void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << c.title << " (" << c.file << " at scale " << c.imageScale << ")";
+}
 
 class ImageSizes : public ::testing::TestWithParam<SizeCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ struct OrderCase {
     std::vector<TimerSpec> timers;
     std::vector<std::string> expected;
 };
+void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.title; }
 
 class TimerOrder : public ::testing::TestWithParam<OrderCase> {};
 

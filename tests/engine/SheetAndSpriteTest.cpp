@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,9 @@ struct FrameCase {
     Rect destination;  // content units, object centred on (100, 100)
     double width, height;
 };
+void PrintTo(const FrameCase& c, std::ostream* os) {
+    *os << c.title << " (frame " << c.frame << " of " << c.file << ")";
+}
 
 class SheetFrames : public ::testing::TestWithParam<FrameCase> {};
 
@@ -163,6 +167,7 @@ struct SpriteCase {
     SequenceData sequence;
     std::vector<SpriteSample> samples;
 };
+void PrintTo(const SpriteCase& c, std::ostream* os) { *os << c.title << " (sequence " << c.sequence.name << ")"; }
 
 class SpriteTiming : public ::testing::TestWithParam<SpriteCase> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ struct CorruptCase {
     std::string title;
     std::string content;
 };
+void PrintTo(const CorruptCase& c, std::ostream* os) { *os << c.title; }
 
 class CorruptFiles : public StorageTest, public ::testing::WithParamInterface<CorruptCase> {};
 

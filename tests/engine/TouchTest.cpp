@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,7 @@ struct HitCase {
     Point at;
     int expectedLayer;  // index into layers of the button that acts; -1: none
 };
+void PrintTo(const HitCase& c, std::ostream* os) { *os << c.title; }
 
 class HitTesting : public ::testing::TestWithParam<HitCase> {};
 
@@ -116,6 +118,7 @@ struct GestureCase {
     std::vector<std::pair<TouchPhase, Point>> touches;
     bool acts;
 };
+void PrintTo(const GestureCase& c, std::ostream* os) { *os << c.title; }
 
 class Gestures : public ::testing::TestWithParam<GestureCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/Log.h"
@@ -11,25 +12,34 @@
 namespace {
 
 struct NumberCase {
+    std::string title;
     double value;
     std::string text;
 };
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.title << " (" << c.text << ")"; }
 
 class ShortNumbers : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(ShortNumbers, AreWrittenInTheirShortestForm) { EXPECT_EQ(engine::shortNumber(GetParam().value), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShortNumbers,
-                         ::testing::Values(NumberCase{3, "3"}, NumberCase{3.0, "3"}, NumberCase{-12, "-12"},
-                                           NumberCase{66.67, "66.67"}, NumberCase{0.1 + 0.2, "0.3"},
-                                           NumberCase{200.0 / 3.0, "66.666666666667"}, NumberCase{-0.0, "0"},
-                                           NumberCase{1234567, "1234567"}, NumberCase{0.5, "0.5"},
+                         ::testing::Values(NumberCase{"Whole", 3, "3"}, NumberCase{"WholeWrittenAsDouble", 3.0, "3"},
+                                           NumberCase{"Negative", -12, "-12"},
+                                           NumberCase{"TwoDecimals", 66.67, "66.67"},
+                                           NumberCase{"SumWithRoundingNoise", 0.1 + 0.2, "0.3"},
+                                           NumberCase{"FourteenDigits", 200.0 / 3.0, "66.666666666667"},
+                                           NumberCase{"NegativeZero", -0.0, "0"},
+                                           NumberCase{"SevenDigitsWhole", 1234567, "1234567"},
+                                           NumberCase{"Half", 0.5, "0.5"},
                                            // The widest whole numbers written in full, and the
                                            // first ones written with an exponent.
-                                           NumberCase{99999999999999.0, "99999999999999"},
-                                           NumberCase{-99999999999999.0, "-99999999999999"},
-                                           NumberCase{1e14, "1e+14"}, NumberCase{-1e14, "-1e+14"},
-                                           NumberCase{1e20, "1e+20"}, NumberCase{123456789012346.0, "1.2345678901235e+14"}));
+                                           NumberCase{"WidestWhole", 99999999999999.0, "99999999999999"},
+                                           NumberCase{"WidestNegativeWhole", -99999999999999.0, "-99999999999999"},
+                                           NumberCase{"FirstWithExponent", 1e14, "1e+14"},
+                                           NumberCase{"FirstNegativeWithExponent", -1e14, "-1e+14"},
+                                           NumberCase{"LargeWithExponent", 1e20, "1e+20"},
+                                           NumberCase{"LongWithExponent", 123456789012346.0, "1.2345678901235e+14"}),
+                         [](const auto& testCase) { return testCase.param.title; });
 
 struct LetterboxCase {
     const char* what;
@@ -37,6 +47,7 @@ struct LetterboxCase {
     double scale, originX, originY, actualWidth, actualHeight;
     double barX, barY;  // window pixels of the bars left of and above the visible screen
 };
+void PrintTo(const LetterboxCase& c, std::ostream* os) { *os << c.what << " (" << c.width << "x" << c.height << ")"; }
 
 class Letterbox : public ::testing::TestWithParam<LetterboxCase> {};
 

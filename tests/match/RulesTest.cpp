@@ -2,6 +2,8 @@
 // counterpunch, the four specials, the counterattack, the opponent's defend, and what each
 // reports to the statistics.
 
+#include <ostream>
+
 #include "MatchTestHelpers.h"
 
 namespace boxing::testing {
@@ -32,6 +34,7 @@ struct TraitCase {
     int enemyStamina;  // after the blow
     int star;          // the damage star shown
 };
+void PrintTo(const TraitCase& c, std::ostream* os) { *os << c.what << " (bout " << c.bout << ", " << c.target << ")"; }
 
 class TraitsOnThePlayersBlow : public ::testing::TestWithParam<TraitCase> {};
 

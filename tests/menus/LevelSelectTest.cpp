@@ -1,5 +1,6 @@
 // The bout selection: the grid by group, the bout 1 rule, KO marks, taps on heads.
 
+#include <ostream>
 #include <set>
 
 #include "MenuHarness.h"
@@ -14,6 +15,7 @@ struct GridCase {
     const char* championship;
     std::set<int> shownBouts;
 };
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.what; }
 
 std::set<int> range(int first, int last) {
     std::set<int> bouts;

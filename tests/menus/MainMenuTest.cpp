@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ostream>
 
 #include "MenuHarness.h"
 #include "progress/SavedFormats.h"
@@ -18,6 +19,7 @@ struct OpeningCase {
     bool nationalStar;
     bool worldStar;
 };
+void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.what; }
 
 class MainMenuOpenings : public MenuHarness, public ::testing::WithParamInterface<OpeningCase> {};
 

@@ -1,5 +1,7 @@
 // The statistics screen's ten lines.
 
+#include <ostream>
+
 #include "MenuHarness.h"
 
 namespace boxing::testing {
@@ -10,6 +12,7 @@ struct StatsCase {
     std::function<void(GameState&)> prepare;
     std::vector<std::pair<int, std::string>> lines;  // line number, expected text
 };
+void PrintTo(const StatsCase& c, std::ostream* os) { *os << c.what; }
 
 class StatsLines : public MenuHarness, public ::testing::WithParamInterface<StatsCase> {};
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "progress/SavedFormats.h"
+#include "support/CaseNames.h"
 
 namespace boxing {
 namespace {
@@ -61,6 +64,7 @@ struct TableCase {
     bool discarded;
     const char* problemFragment;
 };
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.what; }
 
 class OddTables : public ::testing::TestWithParam<TableCase> {};
 
@@ -101,7 +105,7 @@ std::vector<std::pair<int, int>> ascending(int count)
 INSTANTIATE_TEST_SUITE_P(
     Cases, OddTables,
     ::testing::Values(
-        TableCase{"an object", json{{"a", 1}}, TableKind::Counts, {}, true, "not a list of 60 numbers"},
+        TableCase{"a map of keys", json{{"a", 1}}, TableKind::Counts, {}, true, "not a list of 60 numbers"},
         TableCase{"a bare number", json(5), TableKind::Counts, {}, true, "not a list"},
         TableCase{"null", json(nullptr), TableKind::Counts, {}, true, "not a list"},
         TableCase{"too short", firstOf(3), TableKind::Counts, ascending(3), false, "has 3 entries, not 60"},
@@ -121,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
                             4, 3000000000LL),
                   TableKind::Counts, {}, true, "bouts 1, 2, 3, 4, 5"},
         TableCase{"completion mark above 1", withEntry(sixtyOf(0), 2, 3), TableKind::CompletionMarks, {{3, 1}},
-                  true, "above 1 for bouts 3"}));
+                  true, "above 1 for bouts 3"}),
+    testing::NamedByWhat{});
 
 TEST(SavedFormats, WholeFloatEntryIsReadWithoutComplaint)
 {
@@ -137,6 +142,7 @@ struct SettingsCase {
     bool discarded;
     const char* problemFragment;
 };
+void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.what; }
 
 class OddSettings : public ::testing::TestWithParam<SettingsCase> {};
 
@@ -174,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingsCase{"number instead of boolean", settingsWith("worldBeltWon", 1), true,
                                    "worldBeltWon"},
                       SettingsCase{"unknown key", settingsWith("extraSwitch", true), true,
-                                   "unknown keys: extraSwitch"}));
+                                   "unknown keys: extraSwitch"}),
+    testing::NamedByWhat{});
 
 TEST(SavedFormats, MissingOrWrongSwitchesTakeTheirDefaultsOthersAreKept)
 {

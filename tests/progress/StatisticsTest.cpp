@@ -1,7 +1,9 @@
 // The statistics operations: their arithmetic, what they save and in which order, and
 // the lines they log.
 
+#include <ostream>
 #include <random>
+#include <string>
 
 #include "ProgressTestSupport.h"
 #include "progress/ProgressTotals.h"
@@ -201,6 +203,15 @@ struct RecordCase {
     const char* percentage;
     const char* average;
 };
+// Named by the record, as in "1Won2Lost".
+std::string recordName(const RecordCase& c)
+{
+    return std::to_string(c.wins) + "Won" + std::to_string(c.losses) + "Lost";
+}
+void PrintTo(const RecordCase& c, std::ostream* os)
+{
+    *os << c.wins << " won, " << c.losses << " lost, " << c.roundsBefore << "+" << c.roundCounter << " rounds";
+}
 
 class WinLossRounding : public StatisticsTest, public ::testing::WithParamInterface<RecordCase> {};
 
@@ -222,12 +233,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, WinLossRounding,
                                            RecordCase{1, 1, 20, 5, "50", "12.5"},     // 25/2
                                            RecordCase{1, 0, 0, 1, "100", "1"},
                                            RecordCase{0, 0, 0, 4, "0", "0"},          // no fights: no division
-                                           RecordCase{1, 6, 0, 1, "14.29", "0.14"}));  // 14.2857, 1/7
+                                           RecordCase{1, 6, 0, 1, "14.29", "0.14"}),  // 14.2857, 1/7
+                         [](const auto& testCase) { return recordName(testCase.param); });
 
 struct TotalsCase {
     int completedBouts;
     int expectedPercentage;
 };
+void PrintTo(const TotalsCase& c, std::ostream* os) { *os << c.completedBouts << " bouts completed"; }
 
 class GameCompletePercentage : public StatisticsTest, public ::testing::WithParamInterface<TotalsCase> {};
 
@@ -242,7 +255,10 @@ TEST_P(GameCompletePercentage, IsRoundedToTheNearestWholeNumber)
 
 INSTANTIATE_TEST_SUITE_P(Cases, GameCompletePercentage,
                          ::testing::Values(TotalsCase{0, 0}, TotalsCase{1, 2}, TotalsCase{2, 3}, TotalsCase{10, 17},
-                                           TotalsCase{30, 50}, TotalsCase{59, 98}, TotalsCase{60, 100}));
+                                           TotalsCase{30, 50}, TotalsCase{59, 98}, TotalsCase{60, 100}),
+                         [](const auto& testCase) {
+                             return std::to_string(testCase.param.completedBouts) + "Completed";
+                         });
 
 TEST_F(StatisticsTest, TenOfTheElevenMoveFlagsCountAndBeltsCountOutOfThree)
 {
@@ -320,7 +336,10 @@ TEST_P(WithoutABout, OperationsLogOneLineAndChangeNothing)
     EXPECT_EQ(state.globalHealthDamgeDealt, before.globalHealthDamgeDealt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bouts, WithoutABout, ::testing::Values(0, 61, -3));
+INSTANTIATE_TEST_SUITE_P(Bouts, WithoutABout, ::testing::Values(0, 61, -3), [](const auto& testCase) {
+    const int bout = testCase.param;
+    return bout < 0 ? "boutMinus" + std::to_string(-bout) : "bout" + std::to_string(bout);
+});
 
 TEST(ProgressTotals, RoundingToTwoDecimals)
 {

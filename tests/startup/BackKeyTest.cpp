@@ -1,5 +1,7 @@
 // The back key opens the quit dialog on every screen; only "OK" ends the app.
 
+#include <ostream>
+
 #include "StartupFixture.h"
 
 namespace boxing::testing {
@@ -11,11 +13,17 @@ struct BackKeyCase {
     bool quits;
 };
 
+const char* answerName(const BackKeyCase& c)
+{
+    return c.button == 1 ? "Cancel" : c.button == 2 ? "Ok" : "ClosedWithoutClick";
+}
+
 std::string caseName(const ::testing::TestParamInfo<BackKeyCase>& param)
 {
-    const char* answer = param.param.button == 1 ? "Cancel" : param.param.button == 2 ? "Ok" : "ClosedWithoutClick";
-    return std::string(param.param.screen) + answer;
+    return std::string(param.param.screen) + answerName(param.param);
 }
+
+void PrintTo(const BackKeyCase& c, std::ostream* os) { *os << c.screen << ", " << answerName(c); }
 
 class BackKey : public StartupTest, public ::testing::WithParamInterface<BackKeyCase> {};
 

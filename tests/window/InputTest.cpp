@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ScriptedClock.h"
 #include "TestWindow.h"
 #include "engine/sdl/SdlInput.h"
 
@@ -156,18 +157,18 @@ TEST(FrameLoop, ClosingTheWindowStopsTheLoop) {
 
 TEST(FrameLoop, AdvancesByRealTimeButAtMostAHundredMillisecondsAFrame) {
     TestWindow window(320, 480, 1);
+    ScriptedClock clock;
+    window.useClock(clock);
     window.loop().step();
     EXPECT_EQ(window.loop().lastStep(), 0);  // the first frame starts the clock
     const engine::Ms before = window.engine().now();
-    SDL_Delay(30);
+    clock.pass(30);
     window.loop().step();
-    const engine::Ms second = window.loop().lastStep();
-    EXPECT_GE(second, 30);
-    EXPECT_LE(second, 100);
-    SDL_Delay(350);
+    EXPECT_EQ(window.loop().lastStep(), 30);
+    clock.pass(350);  // a stall
     window.loop().step();
     EXPECT_EQ(window.loop().lastStep(), 100);
-    EXPECT_EQ(window.engine().now() - before, second + 100);
+    EXPECT_EQ(window.engine().now() - before, 130);
 }
 
 TEST(FrameLoop, RunsTheGivenNumberOfFramesAtSixtyAndSavesTheLastOne) {
@@ -175,12 +176,18 @@ TEST(FrameLoop, RunsTheGivenNumberOfFramesAtSixtyAndSavesTheLastOne) {
         o.maxFrames = 30;
         o.screenshotOnExit = o.documentsDir / "last.png";
     });
-    const Uint64 start = SDL_GetTicks64();
+    ScriptedClock clock;
+    window.useClock(clock);
+    const double start = clock.elapsedMs();
     window.loop().run();
-    const Uint64 took = SDL_GetTicks64() - start;
     EXPECT_EQ(window.loop().frames(), 30);
-    EXPECT_GE(took, 400u);   // 30 frames at 60 a second: half a second
-    EXPECT_LT(took, 3000u);
+    // 30 frames at 60 a second: a sixtieth of a second between each two, 29 waits in all.
+    EXPECT_EQ(clock.delays().size(), 29u);
+    for (const auto wait : clock.delays()) {
+        EXPECT_GE(wait, 16u);
+        EXPECT_LE(wait, 17u);
+    }
+    EXPECT_NEAR(clock.elapsedMs() - start, 29 * 1000.0 / 60, 1.0);
     EXPECT_TRUE(std::filesystem::exists(window.dir() / "documents" / "last.png"));
 }
 
@@ -200,12 +207,17 @@ TEST(FrameLoop, AnOpenAlertNeitherStopsTheClockNorTheFrames) {
                                                        [&](engine::AlertOutcome) { answered = true; }});
     bool fired = false;
     window.engine().appTimers().after(50, [&] { fired = true; });
-    const Uint64 start = SDL_GetTicks64();
-    while (!fired && SDL_GetTicks64() - start < 2000) {
+    ScriptedClock clock;
+    window.useClock(clock);
+    window.loop().step();  // starts the clock
+    for (int i = 0; i < 2; ++i) {
+        clock.pass(20);
         window.loop().step();
-        SDL_Delay(5);
     }
-    EXPECT_TRUE(fired);
+    EXPECT_FALSE(fired);  // 40 ms in
+    clock.pass(20);
+    window.loop().step();
+    EXPECT_TRUE(fired);  // 60 ms in
     EXPECT_TRUE(window.engine().alerts().isOpen());
     EXPECT_FALSE(answered);
     // The alert is drawn above the scene.

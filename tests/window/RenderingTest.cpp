@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <SDL_image.h>
 
 #include "TestWindow.h"
@@ -22,6 +24,9 @@ struct Shape {
     bool barsLeftRight, barsTopBottom;
     Rgb expectedImage;
 };
+void PrintTo(const Shape& s, std::ostream* os) {
+    *os << s.name << " (" << s.width << "x" << s.height << " at scale " << s.scale << ")";
+}
 
 class RenderingTest : public ::testing::TestWithParam<Shape> {};
 

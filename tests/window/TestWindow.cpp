@@ -67,6 +67,10 @@ TestWindow::TestWindow(int width, int height, double scale,
     loop_ = std::make_unique<engine::sdl::FrameLoop>(*engine_, *platform_);
 }
 
+void TestWindow::useClock(engine::sdl::LoopClock& clock) {
+    loop_ = std::make_unique<engine::sdl::FrameLoop>(*engine_, *platform_, &clock);
+}
+
 engine::sdl::SurfacePtr TestWindow::capture() {
     engine_->render();
     auto frame = platform_->captureFrame();

@@ -40,6 +40,8 @@ public:
     engine::sdl::SdlPlatform& platform() { return *platform_; }
     engine::Engine& engine() { return *engine_; }
     engine::sdl::FrameLoop& loop() { return *loop_; }
+    // From here on the loop reads and waits on `clock` (which must outlive the window).
+    void useClock(engine::sdl::LoopClock& clock);
     const std::filesystem::path& dir() const { return dir_.path(); }
     int buttonPresses() const { return presses_; }
 

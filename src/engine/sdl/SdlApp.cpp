@@ -43,8 +43,8 @@ private:
 
 }  // namespace
 
-FrameLoop::FrameLoop(Engine& engine, SdlPlatform& platform)
-    : engine_(engine), platform_(platform), input_(engine, platform) {}
+FrameLoop::FrameLoop(Engine& engine, SdlPlatform& platform, LoopClock* clock)
+    : engine_(engine), platform_(platform), clock_(clock ? clock : &sdlClock_), input_(engine, platform) {}
 
 void FrameLoop::handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
@@ -93,7 +93,7 @@ bool FrameLoop::finished() const {
 bool FrameLoop::step() {
     pollEvents();
 
-    const std::uint64_t now = SDL_GetTicks64();
+    const std::uint64_t now = clock_->ticks();
     lastStep_ = lastTicks_ ? static_cast<Ms>(std::min<std::uint64_t>(now - *lastTicks_, maxStepMs)) : 0;
     lastTicks_ = now;
     engine_.advance(lastStep_);
@@ -119,15 +119,15 @@ bool FrameLoop::step() {
 }
 
 void FrameLoop::run() {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double frequency = static_cast<double>(clock_->frequency());
     const double period = frequency / std::max(1, platform_.options().framesPerSecond);
-    double deadline = static_cast<double>(SDL_GetPerformanceCounter());
+    double deadline = static_cast<double>(clock_->counter());
     while (step()) {
         // Vsync usually paces the loop already; this keeps it at 60 where it does not.
         deadline += period;
-        const double now = static_cast<double>(SDL_GetPerformanceCounter());
+        const double now = static_cast<double>(clock_->counter());
         if (now < deadline) {
-            SDL_Delay(static_cast<Uint32>((deadline - now) * 1000.0 / frequency));
+            clock_->delay(static_cast<std::uint32_t>((deadline - now) * 1000.0 / frequency));
         } else if (now - deadline > period) {
             deadline = now;  // far behind: start counting again from here
         }

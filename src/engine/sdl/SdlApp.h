@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/Engine.h"
+#include "engine/sdl/LoopClock.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlPlatform.h"
 
@@ -18,7 +19,8 @@ class FrameLoop {
 public:
     static constexpr Ms maxStepMs = 100;
 
-    FrameLoop(Engine& engine, SdlPlatform& platform);
+    // On SDL's clocks unless given another (which must outlive the loop).
+    FrameLoop(Engine& engine, SdlPlatform& platform, LoopClock* clock = nullptr);
 
     // One frame: events, clock, drawing, screenshot if asked for, present. False once the
     // app should stop (quit asked for, or the frame limit reached).
@@ -39,6 +41,8 @@ private:
 
     Engine& engine_;
     SdlPlatform& platform_;
+    SdlLoopClock sdlClock_;
+    LoopClock* clock_;
     InputRouter input_;
     long frames_ = 0;
     std::optional<std::uint64_t> lastTicks_;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <future>
+#include <iterator>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 #include <SDL_image.h>
@@ -83,16 +86,27 @@ constexpr double prefetchUploadMsPerFrame = 4;
 
 }  // namespace
 
-SdlVideoSubsystem::SdlVideoSubsystem() {
+SdlVideoSubsystem::SdlVideoSubsystem(Logger& log) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // touches come as touches, mice as mice
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     const bool driverAsked = asked != nullptr && *asked != '\0';
+    // A named display that refuses the first connection (a server still starting, or one
+    // resetting as its last client left) is asked again, for about two seconds in all.
+    const char* display = SDL_getenv("DISPLAY");
+    const bool displayNamed = display != nullptr && *display != '\0';
+    constexpr Uint32 pauses[] = {50, 100, 200, 400, 600, 650};  // milliseconds
     int started = 0;
-    {
-        const QuietStandardError quiet;
-        started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    for (std::size_t attempt = 0;; ++attempt) {
+        {
+            const QuietStandardError quiet;
+            started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        }
+        if (started == 0 || !displayNamed || attempt == std::size(pauses)) break;
+        log.line(std::string("video: display ") + display + " refused (" + SDL_GetError() + "), trying again in " +
+                 std::to_string(pauses[attempt]) + " ms");
+        SDL_Delay(pauses[attempt]);
     }
     if (started != 0) {
         if (driverAsked) throw sdlFailure(std::string("cannot start SDL video with the driver \"") + asked + "\"");
@@ -142,6 +156,7 @@ SdlPlatform::SdlPlatform(SdlOptions options)
       images_(log_),
       assetDir_(options_.assetDir.empty() ? executableDir() / "assets" : options_.assetDir),
       decoder_(startDecoding()),
+      video_(log_),
       ttf_(log_) {
     const SDL_Point size = windowSize(options_, log_);
     // The system font is looked up meanwhile too (fontconfig reads its whole font list).

@@ -31,8 +31,9 @@ public:
 class SdlVideoSubsystem {
 public:
     // Throws NoDisplayError when there is no display: SDL's stand-ins that draw nowhere
-    // ("offscreen", "dummy") are taken only when $SDL_VIDEODRIVER asks for them.
-    SdlVideoSubsystem();
+    // ("offscreen", "dummy") are taken only when $SDL_VIDEODRIVER asks for them. A named
+    // display that refuses the first connection is asked again for about two seconds.
+    explicit SdlVideoSubsystem(Logger& log);
     ~SdlVideoSubsystem();
     SdlVideoSubsystem(const SdlVideoSubsystem&) = delete;
     SdlVideoSubsystem& operator=(const SdlVideoSubsystem&) = delete;
