@@ -35,10 +35,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShortNumbers,
                                            // first ones written with an exponent.
                                            NumberCase{"WidestWhole", 99999999999999.0, "99999999999999"},
                                            NumberCase{"WidestNegativeWhole", -99999999999999.0, "-99999999999999"},
-                                           NumberCase{"FirstExponent", 1e14, "1e+14"},
-                                           NumberCase{"FirstNegativeExponent", -1e14, "-1e+14"},
-                                           NumberCase{"LargeExponent", 1e20, "1e+20"},
-                                           NumberCase{"RoundedIntoExponent", 123456789012346.0, "1.2345678901235e+14"}),
+                                           NumberCase{"FirstWithExponent", 1e14, "1e+14"},
+                                           NumberCase{"FirstNegativeWithExponent", -1e14, "-1e+14"},
+                                           NumberCase{"LargeWithExponent", 1e20, "1e+20"},
+                                           NumberCase{"LongWithExponent", 123456789012346.0, "1.2345678901235e+14"}),
                          [](const auto& testCase) { return testCase.param.title; });
 
 struct LetterboxCase {
