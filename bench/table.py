@@ -16,7 +16,9 @@ def load(folder, name):
         return {}
     with open(path) as f:
         runs = json.load(f).get("benchmarks", [])
-    return {run["name"]: run for run in runs
+    # A fixed iteration count shows in the name ("X/iterations:300/manual_time"); the table
+    # names each benchmark without it.
+    return {re.sub(r"/iterations:\d+", "", run["name"]): run for run in runs
             if run.get("run_type", "iteration") == "iteration" and not run.get("error_occurred")}
 
 
@@ -25,6 +27,10 @@ def ms(run, key="real_time"):
     unit = run.get("time_unit", "ns")
     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[unit] if key in ("real_time", "cpu_time") else 1.0
     return value * scale
+
+
+def files_text(count):
+    return f"{count:.0f} file" + ("" if round(count) == 1 else "s")
 
 
 def fmt(value, digits=2):
@@ -186,7 +192,7 @@ def main(folder):
                 note = "handed over to the save writer thread"
             rows.append((f"{title} ({run.get('label', '')})",
                          f"median {fmt(run['median_ms'])} ms, worst {fmt(run['worst_ms'])} ms", "",
-                         f"{run['files_per_op']:.0f} files", note))
+                         files_text(run['files_per_op']), note))
 
     for name, title in (("memory.txt", "headless, bouts 1, 21 and 41"),):
         kib = peak(folder, name)
