@@ -82,14 +82,8 @@ TEST(TutorialWords, TheActionsPageTellsTheFirstBoutsActions) {
 // mock move whose numbers they quote, and no other move icon is in view.
 class TutorialScreen : public boxing::testing::MenuHarness {
 protected:
-    void SetUp() override {
-        state().levelSelect = 1;
-        visit("tutorial");
-    }
-    void release() {
-        ASSERT_TRUE(driver().tap("pageButton"));
-        engine().settle();
-    }
+    void SetUp() override { openTutorial(); }
+    void release() { turnTutorialPage(); }
 };
 
 TEST_F(TutorialScreen, PagesSixAndSevenStandBesideTheMoveTheyDescribe) {

@@ -94,6 +94,15 @@ protected:
         engine().scenes().gotoScene(sceneName, state().options);
         engine().settle();
     }
+    // The tutorial as bout 1 opens it, and one tap of its page button.
+    void openTutorial() {
+        state().levelSelect = 1;
+        visit("tutorial");
+    }
+    void turnTutorialPage() {
+        ASSERT_TRUE(driver().tap("pageButton"));
+        engine().settle();
+    }
     void complete(std::initializer_list<int> bouts) {
         for (int bout : bouts) state().globalLevelsCompleted[bout] = 1;
     }

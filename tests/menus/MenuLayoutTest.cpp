@@ -208,14 +208,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PosterFrame, ::testing::Values(tall, wide), sha
 
 class TutorialFrame : public ShapedScreen {
 protected:
-    void SetUp() override {
-        state().levelSelect = 1;
-        visit("tutorial");
-    }
-    void release() {
-        ASSERT_TRUE(driver().tap("pageButton"));
-        engine().settle();
-    }
+    void SetUp() override { openTutorial(); }
+    void release() { turnTutorialPage(); }
 };
 
 TEST_P(TutorialFrame, TheMockAndTheFirstPageUnderTheAllButInvisiblePageButton) {

@@ -70,14 +70,8 @@ TEST_F(Poster, TheRelayScreenGoesStraightToTheMatch) {
 
 class Tutorial : public MenuHarness {
 protected:
-    void SetUp() override {
-        state().levelSelect = 1;
-        visit("tutorial");
-    }
-    void release() {
-        ASSERT_TRUE(driver().tap("pageButton"));
-        engine().settle();
-    }
+    void SetUp() override { openTutorial(); }
+    void release() { turnTutorialPage(); }
     int shownPage() {
         int page = 0;
         for (int k = 1; k <= 11; ++k) {
