@@ -32,6 +32,7 @@
 #include "screens/Poster.h"
 #include "screens/ScreenImages.h"
 #include "support/GameRig.h"
+#include "support/Percentiles.h"
 #include "support/ScratchFolder.h"
 
 namespace boxing::bench {
@@ -59,15 +60,6 @@ std::vector<int> boutsToEnter()
         for (int bout = 1; bout <= 60; ++bout) bouts.push_back(bout);
     }
     return bouts;
-}
-
-// The value below which `fraction` of the timings lie (nearest rank).
-double percentile(std::vector<double> values, double fraction)
-{
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const auto rank = static_cast<std::size_t>(fraction * static_cast<double>(values.size()) + 0.999999);
-    return values[std::min(values.size(), std::max<std::size_t>(rank, 1)) - 1];
 }
 
 // The game in a window, as main() opens it.
@@ -216,9 +208,9 @@ void WindowEnterEveryScreen(benchmark::State& state)
     std::string worstScreen;
     std::fprintf(stderr, "%-24s %8s %8s %8s %6s\n", "entering", "median", "p99", "worst", "n");
     for (const auto& [screen, millis] : entries) {
-        const double median = percentile(millis, 0.5);
-        const double p99 = percentile(millis, 0.99);
-        const double most = *std::max_element(millis.begin(), millis.end());
+        const double median = medianOf(millis);
+        const double p99 = percentileOf(millis, 0.99);
+        const double most = worstOf(millis);
         if (screen.rfind("match bout", 0) == 0) continue;  // each bout once: in "match (every bout)"
         std::fprintf(stderr, "%-24s %8.2f %8.2f %8.2f %6zu\n", screen.c_str(), median, p99, most, millis.size());
         std::string key = screen;
@@ -228,7 +220,7 @@ void WindowEnterEveryScreen(benchmark::State& state)
         state.counters[key + "_worst_ms"] = most;
     }
     for (const auto& [screen, millis] : entries) {
-        const double most = *std::max_element(millis.begin(), millis.end());
+        const double most = worstOf(millis);
         if (most > worst) {
             worst = most;
             worstScreen = screen;

@@ -2,6 +2,7 @@
 // Median, a high percentile and the worst of a set of timings.
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace boxing::bench {
@@ -22,8 +23,9 @@ inline double medianOf(std::vector<double> values)
 inline double percentileOf(std::vector<double> values, double fraction)
 {
     if (values.empty()) return 0;
-    const auto rank = static_cast<std::size_t>(fraction * static_cast<double>(values.size()));
-    const auto at = values.begin() + static_cast<std::ptrdiff_t>(std::min(rank, values.size() - 1));
+    // Nearest rank: the ceil(fraction * n)-th smallest, counted from 1.
+    const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size())));
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(std::clamp<std::size_t>(rank, 1, values.size()) - 1);
     std::nth_element(values.begin(), at, values.end());
     return *at;
 }

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "game/GameState.h"
 #include "match/Match.h"
+#include "match/MatchImages.h"
 
 namespace boxing {
 
@@ -18,13 +19,6 @@ std::string twoDigitName(const char* stem, int value)
     char digits[8];
     std::snprintf(digits, sizeof digits, "%02d", value);
     return std::string(stem) + digits;
-}
-
-std::string ringImage(const std::string& champSelection)
-{
-    if (champSelection == "national") return "nationalring.png";
-    if (champSelection == "world") return "worldring.png";
-    return "localring.png";
 }
 
 // The frame of a named frame of an effect sheet; frame 0 (nothing drawn) if the sheet lacks it.

@@ -4,6 +4,7 @@
 
 #include "match/roster/BoutRoster.h"
 #include "match/roster/FighterRecords.h"
+#include "screens/ScreenImages.h"
 
 namespace boxing {
 
@@ -12,7 +13,7 @@ namespace {
 // The screen's own art and sheets, the same in every bout.
 const std::vector<std::string>& everyBoutImages() {
     static const std::vector<std::string> files = [] {
-        std::vector<std::string> f{"sprites/uispritesheet.png", "defended.png", "plusstars.png", "damagestars.png",
+        std::vector<std::string> f{interfaceSheetImage, "defended.png", "plusstars.png", "damagestars.png",
                                    "sprites/papertop.jpg", "sprites/paperbottom.jpg", "iconcross.png",
                                    "rightarrow.png", "rightarrowpressed.png", "leftbutton.png",
                                    "leftbuttonpressed.png", "greyedlabel.png", "greyedicon.png", "newmovemenu.png",
@@ -34,12 +35,22 @@ void addRow(const RowTexts& texts, std::vector<std::string>& files) {
 
 }  // namespace
 
+std::string ringImage(const std::string& champSelection) {
+    if (champSelection == "national") return "nationalring.png";
+    if (champSelection == "world") return "worldring.png";
+    return "localring.png";
+}
+
+std::string beltImage(const std::string& champSelection) {
+    if (champSelection == "national") return "nationalbelt.png";
+    if (champSelection == "world") return "worldbelt.png";
+    return "localbelt.png";
+}
+
 std::vector<std::string> matchImages(int bout, const std::string& champSelection) {
     // The ring and the opponent first: the largest, so the first to be read.
     std::vector<std::string> files;
-    files.push_back(champSelection == "national" ? "nationalring.png"
-                    : champSelection == "world"  ? "worldring.png"
-                                                 : "localring.png");
+    files.push_back(ringImage(champSelection));
     const FighterSetup setup = setupForBout(bout);
     const PlayerStats& p = setup.playerStats;
     if (!p.fighterSprite.empty()) files.insert(files.begin(), p.fighterSprite);
@@ -48,9 +59,7 @@ std::vector<std::string> matchImages(int bout, const std::string& champSelection
                                   &p.specialIcon, &setup.enemySpriteLabels.icon, &setup.enemySpriteLabels.label}) {
         addRow(*texts, files);
     }
-    files.push_back(champSelection == "national" ? "nationalbelt.png"
-                    : champSelection == "world"  ? "worldbelt.png"
-                                                 : "localbelt.png");
+    files.push_back(beltImage(champSelection));
     std::vector<std::string> once;
     for (const std::string& file : files) {
         if (std::find(once.begin(), once.end(), file) == once.end()) once.push_back(file);

@@ -10,4 +10,8 @@ namespace boxing {
 // The images of bout `bout` in championship `champSelection`, each once.
 std::vector<std::string> matchImages(int bout, const std::string& champSelection);
 
+// The ring the championship is fought in, and the belt it wins.
+std::string ringImage(const std::string& champSelection);
+std::string beltImage(const std::string& champSelection);
+
 }  // namespace boxing

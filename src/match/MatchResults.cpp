@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "game/GameState.h"
 #include "match/Match.h"
+#include "match/MatchImages.h"
 #include "progress/ProgressStore.h"
 #include "progress/Statistics.h"
 #include "screens/ScreenImages.h"
@@ -34,17 +35,16 @@ void raise(const std::shared_ptr<engine::DisplayObject>& object)
 struct Championship {
     int firstBout;
     bool GlobalVars::*beltWon;
-    const char* beltImage;
     const char* beltName;
     const char* logLine;
 };
 
 const Championship* championshipOf(const std::string& champSelection)
 {
-    static const Championship local{1, &GlobalVars::localBeltWon, "localbelt.png", "localBelt", "local belt won"};
-    static const Championship national{21, &GlobalVars::nationalBeltWon, "nationalbelt.png", "nationalBelt",
+    static const Championship local{1, &GlobalVars::localBeltWon, "localBelt", "local belt won"};
+    static const Championship national{21, &GlobalVars::nationalBeltWon, "nationalBelt",
                                        "national belt won"};
-    static const Championship world{41, &GlobalVars::worldBeltWon, "worldbelt.png", "worldBelt", "world belt won"};
+    static const Championship world{41, &GlobalVars::worldBeltWon, "worldBelt", "world belt won"};
     if (champSelection == "local") return &local;
     if (champSelection == "national") return &national;
     if (champSelection == "world") return &world;
@@ -183,7 +183,7 @@ void MatchResults::checkBelt()
     const ScreenEdges e = screenEdges(engine.viewport());
     setShown(youWinText, false);
     setShown(d.smallMenuPanel, false);
-    belt = engine.display().newImage(match_.scene.view(), champ->beltImage, e.cx, e.T + 170);
+    belt = engine.display().newImage(match_.scene.view(), beltImage(state.champSelection), e.cx, e.T + 170);
     belt->name = champ->beltName;
     raise(wonMatchOK);
 }

@@ -26,7 +26,6 @@
 
 #include <string>
 
-#include <nlohmann/json.hpp>
 
 #include "game/GameState.h"
 #include "progress/SavedFormats.h"

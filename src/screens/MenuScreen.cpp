@@ -8,7 +8,6 @@ namespace boxing {
 
 namespace {
 constexpr const char* interfaceAtlas = "sprites.uispritesheet";
-constexpr const char* interfaceImage = interfaceSheetImage;
 }  // namespace
 
 void MenuScreen::exit(const engine::SceneEvent&) {
@@ -16,7 +15,7 @@ void MenuScreen::exit(const engine::SceneEvent&) {
 }
 
 void MenuScreen::loadInterfaceSheet() {
-    uiSheet_ = display().newImageSheet(interfaceImage, atlases::atlas(interfaceAtlas).getSheet());
+    uiSheet_ = display().newImageSheet(interfaceSheetImage, atlases::atlas(interfaceAtlas).getSheet());
 }
 
 engine::Look MenuScreen::uiFrame(const std::string& frameName) {

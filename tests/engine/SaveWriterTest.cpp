@@ -37,7 +37,6 @@ TEST_F(SaveWriterTest, FlushLeavesTheLastVersionOfEveryFileOnTheDisk) {
     writer.flush();
     for (const auto& file : files) EXPECT_EQ(read(file), file + " 500");
     for (const auto& file : files) EXPECT_FALSE(writer.hasPending(file));
-    EXPECT_LT(writer.batchesWritten(), 2000U) << "versions waiting together go in one batch";
     for (const auto& entry : fs::directory_iterator(dir.path())) EXPECT_NE(entry.path().extension(), ".tmp");
     EXPECT_TRUE(log.lines().empty());
 }

@@ -106,7 +106,6 @@ public:
     SdlAudio& sdlAudio() { return *audio_; }
     SdlRenderer& sdlRenderer() { return *renderer_; }
     TextureStore& textures() { return *textures_; }
-    DecodeWorker& decoder() { return *decoder_; }
     bool idleTimerEnabled() const { return idleTimerEnabled_; }
     const std::filesystem::path& fontFile() const { return fonts_->file(); }
 
