@@ -71,7 +71,7 @@ def main(folder):
     in_memory = load(folder, "match-in-memory")
     saves = load(folder, "saves")
 
-    enter = load(folder, "window-enter").get("WindowEnterEveryScreen/iterations:1")
+    enter = load(folder, "window-enter").get("WindowEnterEveryScreen")
 
     paired = window.get("LaunchPairedWithBareProgram/manual_time")
     if paired:
