@@ -1,0 +1,240 @@
+#!/usr/bin/env node
+// The web build's figures in headless Chromium, over the plain static server, with the
+// browser tests' driver:
+// - first visit (new profile) and revisit (same profile: the browser's cache and
+//   IndexedDB) to the first menu frame, with 4x CPU slowdown and a 10 Mbit/s, 40 ms link;
+// - the bytes fetched before that first frame and in all (by the time the match shows),
+//   as sent (our server does not compress) and as gzip would send them; the .wasm's size;
+// - frames a second in bout 1's match, without the slowdown and with it;
+// - the longest frame from the tap that leaves the tutorial for the poster until the
+//   match has run two seconds, with the slowdown.
+//
+//   node bench/web/run.js --site DIR --twin PROGRAM --assets DIR --out FILE.json [--runs N]
+//
+// Exit code 77 when the site, Chromium or puppeteer-core is missing.
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+
+const driver = path.join(__dirname, '..', '..', 'web', 'test', 'lib');
+
+function parseArguments(argv) {
+  const options = { runs: '5' };
+  for (let i = 0; i + 1 < argv.length; i += 2) options[argv[i].replace(/^--/, '')] = argv[i + 1];
+  return options;
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const mid = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+};
+
+const slowdown = { cpu: 4, network: { download: 10e6 / 8, upload: 10e6 / 8, latency: 40 } };
+
+async function throttle(page, on) {
+  await page.emulateCPUThrottling(on ? slowdown.cpu : null);
+  await page.emulateNetworkConditions(on ? slowdown.network : null);
+}
+
+async function newPage(browser, shape, probe) {
+  const page = await browser.newPage();
+  page.setDefaultTimeout(180000);
+  await page.emulate({ viewport: shape, userAgent: (await browser.userAgent()).replace('Headless', '') + ' Mobile' });
+  await page.evaluateOnNewDocument(probe);
+  return page;
+}
+
+// Opens the site and waits for the game's first drawn frame; the time since the
+// navigation began and what came over the network by then.
+async function visit(page, url) {
+  await page.goto(url, { waitUntil: 'domcontentloaded', timeout: 180000 });
+  await page.waitForFunction(() => window.__ringsideProbe && window.__ringsideProbe.firstDraw !== null,
+    { timeout: 180000, polling: 50 });
+  return page.evaluate(() => {
+    const first = window.__ringsideProbe.firstDraw;
+    const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+    const before = entries.filter((e) => e.responseEnd <= first);
+    return {
+      firstFrameMs: first,
+      bytesBefore: before.reduce((sum, e) => sum + e.transferSize, 0),
+      filesBefore: before.filter((e) => e.transferSize > 0).map((e) => new URL(e.name).pathname),
+    };
+  });
+}
+
+async function fetched(page) {
+  return page.evaluate(() => {
+    const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+    return {
+      bytes: entries.reduce((sum, e) => sum + e.transferSize, 0),
+      files: entries.filter((e) => e.transferSize > 0).map((e) => new URL(e.name).pathname),
+    };
+  });
+}
+
+// What gzip at its usual level would make of those files of the site.
+function gzipped(site, files) {
+  let total = 0;
+  for (const file of files) {
+    const local = path.join(site, decodeURIComponent(file === '/' ? '/index.html' : file));
+    if (fs.existsSync(local) && fs.statSync(local).isFile()) total += zlib.gzipSync(fs.readFileSync(local)).length;
+  }
+  return total;
+}
+
+async function frames(page) {
+  return page.evaluate(() => window.__ringsideProbe.frames.slice());
+}
+
+// Frames between two moments of the page's clock: how many a second, and the longest gap
+// from the start of one to the start of the next.
+function frameFigures(all, from, to) {
+  const inside = all.filter(([start]) => start >= from && start <= to);
+  let longest = 0;
+  for (let i = 1; i < inside.length; i += 1) longest = Math.max(longest, inside[i][0] - inside[i - 1][0]);
+  const seconds = (to - from) / 1000;
+  return {
+    perSecond: inside.length / seconds,
+    drawnPerSecond: inside.filter((f) => f[2]).length / seconds,
+    longestMs: longest,
+    longestCallbackMs: inside.reduce((m, f) => Math.max(m, f[1] - f[0]), 0),
+  };
+}
+
+async function measureMatchFrames(page, seconds) {
+  const from = await page.evaluate(() => performance.now());
+  await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+  const to = await page.evaluate(() => performance.now());
+  return frameFigures(await frames(page), from, to);
+}
+
+async function main() {
+  const o = parseArguments(process.argv.slice(2));
+  if (!o.site || !o.twin || !o.assets || !o.out) {
+    console.error('usage: node bench/web/run.js --site DIR --twin PROGRAM --assets DIR --out FILE.json [--runs N]');
+    process.exit(2);
+  }
+  if (!fs.existsSync(path.join(o.site, 'index.html'))) {
+    console.log(`bench web: no web build at ${o.site} (scripts/web --build-only makes it); left out`);
+    process.exit(77);
+  }
+  try {
+    require.resolve('puppeteer-core', { paths: [driver] });
+  } catch (_) {
+    console.log('bench web: puppeteer-core is not installed (scripts/setup runs npm ci in web/test); left out');
+    process.exit(77);
+  }
+  const { findChromium, launchChromium } = require(path.join(driver, 'chromium'));
+  const { startServer } = require(path.join(driver, 'server'));
+  const { Twin } = require(path.join(driver, 'twin'));
+  const { BrowserPlayer } = require(path.join(driver, 'browser-player'));
+  const { Journey } = require(path.join(driver, 'journey'));
+  const { toMatch } = require(path.join(driver, 'route'));
+  const { shapes } = require(path.join(driver, 'shapes'));
+  const chromium = findChromium();
+  if (!chromium) {
+    console.log('bench web: no chromium on PATH (scripts/setup installs it); left out');
+    process.exit(77);
+  }
+  const probe = fs.readFileSync(path.join(__dirname, 'probe.js'), 'utf8');
+  const shape = shapes.phone;
+  const runs = Math.max(1, Number(o.runs));
+  const work = path.join(path.dirname(o.out), 'web-bench');
+  fs.rmSync(work, { recursive: true, force: true });
+  fs.mkdirSync(work, { recursive: true });
+  const server = await startServer(o.site);
+  const result = { runs, cpu_slowdown: slowdown.cpu, link: '10 Mbit/s, 40 ms', first_visit_ms: [], revisit_ms: [] };
+
+  const wasm = fs.readdirSync(o.site).filter((f) => f.endsWith('.wasm'));
+  result.wasm_bytes = wasm.reduce((sum, f) => sum + fs.statSync(path.join(o.site, f)).size, 0);
+  result.wasm_gzip_bytes = wasm.reduce((sum, f) => sum + zlib.gzipSync(fs.readFileSync(path.join(o.site, f))).length, 0);
+
+  try {
+    // First visit and revisit, each pair in a new profile.
+    for (let run = 0; run < runs; run += 1) {
+      const { browser, close } = await launchChromium(chromium);
+      try {
+        const first = await newPage(browser, shape, probe);
+        await throttle(first, true);
+        const visited = await visit(first, server.url);
+        result.first_visit_ms.push(visited.firstFrameMs);
+        if (run === 0) {
+          result.bytes_before_first_frame = visited.bytesBefore;
+          result.gzip_bytes_before_first_frame = gzipped(o.site, visited.filesBefore);
+          result.files_before_first_frame = visited.filesBefore.length;
+        }
+        await first.close();
+        const again = await newPage(browser, shape, probe);
+        await throttle(again, true);
+        const revisited = await visit(again, server.url);
+        result.revisit_ms.push(revisited.firstFrameMs);
+        if (run === 0) result.bytes_before_first_frame_revisit = revisited.bytesBefore;
+        await again.close();
+      } finally {
+        await close();
+      }
+      console.log(`bench web: run ${run + 1}: first visit ${result.first_visit_ms[run].toFixed(0)} ms, ` +
+        `revisit ${result.revisit_ms[run].toFixed(0)} ms`);
+    }
+
+    // A first visit played to bout 1's match, slowed down all the way.
+    const { browser, close } = await launchChromium(chromium);
+    const twin = new Twin(o.twin, o.assets, path.join(work, 'twin.log'));
+    try {
+      const player = new BrowserPlayer(browser, server.url, shape, work);
+      player.page = await newPage(browser, shape, probe);
+      await throttle(player.page, true);
+      await player.page.goto(server.url, { waitUntil: 'load', timeout: 180000 });
+      const canvas = await player.measureCanvas();
+      await twin.ask('start', canvas.width, canvas.height, shape.deviceScaleFactor, path.join(work, 'twin-documents'));
+      const journey = new Journey(twin, [player], work, 'bench');
+      let leftTutorial = null;
+      const originalTap = journey.tap.bind(journey);
+      let pageTaps = 0;
+      journey.tap = async (name, settle) => {
+        if (name === 'pageButton' && (pageTaps += 1) === 11) leftTutorial = await player.page.evaluate(() => performance.now());
+        return originalTap(name, settle);
+      };
+      await toMatch(journey, { firstFramePatienceMs: 180000 });
+      journey.save();
+      // The match began when the poster's three seconds were over; two seconds of it count.
+      const matchShown = await player.page.evaluate(() => performance.now());
+      const entering = frameFigures(await frames(player.page), leftTutorial, Math.min(matchShown, leftTutorial + 3000 + 2000 + 1000));
+      result.longest_frame_entering_match_ms = entering.longestMs;
+      result.longest_callback_entering_match_ms = entering.longestCallbackMs;
+      const all = await fetched(player.page);
+      result.bytes_in_all = all.bytes;
+      result.gzip_bytes_in_all = gzipped(o.site, all.files);
+      result.files_in_all = all.files.length;
+      const slowed = await measureMatchFrames(player.page, 5);
+      result.match_fps_slowed = slowed.perSecond;
+      result.match_drawn_fps_slowed = slowed.drawnPerSecond;
+      result.match_longest_frame_slowed_ms = slowed.longestMs;
+      await throttle(player.page, false);
+      const full = await measureMatchFrames(player.page, 5);
+      result.match_fps = full.perSecond;
+      result.match_drawn_fps = full.drawnPerSecond;
+      result.match_longest_frame_ms = full.longestMs;
+      player.consoleLines = [];
+      await player.page.close();
+    } finally {
+      await twin.close().catch(() => {});
+      await close();
+    }
+  } finally {
+    await server.close();
+  }
+  result.first_visit_median_ms = median(result.first_visit_ms);
+  result.revisit_median_ms = median(result.revisit_ms);
+  fs.writeFileSync(o.out, JSON.stringify(result, null, 2) + '\n');
+  console.log(JSON.stringify(result, null, 2));
+  return 0;
+}
+
+main().then((code) => process.exit(code), (error) => {
+  console.error(`bench web: ${error.stack || error}`);
+  process.exit(1);
+});
