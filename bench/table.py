@@ -64,6 +64,53 @@ WINDOW_SCREENS = ["main menu", "bout selection local", "bout selection national"
                   "poster", "tutorial", "stats", "match (every bout)"]
 
 
+def megabytes(count):
+    return f"{count / 1e6:.2f} MB"
+
+
+def web_rows(folder):
+    """The web build's figures (bench/web/run.js), when it ran."""
+    path = os.path.join(folder, "web.json")
+    if not os.path.exists(path):
+        return []
+    with open(path) as f:
+        web = json.load(f)
+    slowed = f"Chromium, {web['cpu_slowdown']}x CPU slowdown, {web['link']}"
+    rows = []
+    first = web["first_visit_median_ms"]
+    rows.append(("Web: first visit to the first menu frame", f"median {fmt(first)} ms of {web['runs']} "
+                 f"(worst {fmt(max(web['first_visit_ms']))} ms)", f"<= 2.5 s: {verdict(first <= 2500)}", "",
+                 f"{slowed}; new profile; navigation start to the first WebGL draw"))
+    again = web["revisit_median_ms"]
+    rows.append(("Web: revisit to the first menu frame", f"median {fmt(again)} ms of {web['runs']} "
+                 f"(worst {fmt(max(web['revisit_ms']))} ms)", f"<= 1 s: {verdict(again <= 1000)}", "",
+                 f"{slowed}; same profile: the browser's cache and IndexedDB; "
+                 f"{megabytes(web.get('bytes_before_first_frame_revisit', 0))} over the network"))
+    gz = web["gzip_bytes_before_first_frame"]
+    rows.append(("Web: bytes fetched before the first menu frame",
+                 f"{megabytes(web['bytes_before_first_frame'])} as sent, {megabytes(gz)} gzipped",
+                 f"<= 3 MB compressed: {verdict(gz <= 3e6)}", "",
+                 f"{web['files_before_first_frame']} files; the test server sends files as they are, "
+                 "gzipped is what a compressing host would send"))
+    if "bytes_in_all" in web:
+        rows.append(("Web: bytes fetched in all, first visit to bout 1's match",
+                     f"{megabytes(web['bytes_in_all'])} as sent, {megabytes(web['gzip_bytes_in_all'])} gzipped", "",
+                     "", f"{web['files_in_all']} files"))
+    rows.append(("Web: the .wasm", f"{megabytes(web['wasm_bytes'])}, {megabytes(web['wasm_gzip_bytes'])} gzipped",
+                 "", "", ", ".join(web.get("wasm_files", []))))
+    if "match_fps" in web:
+        rows.append(("Web: frames a second in bout 1's match", f"{fmt(web['match_fps'])}",
+                     f"60: {verdict(web['match_fps'] >= 59)}", f"with the slowdown: {fmt(web['match_fps_slowed'])}",
+                     f"animation frames over 5 s; {fmt(web['match_drawn_fps'])} of them drew "
+                     f"({fmt(web['match_drawn_fps_slowed'])} slowed); longest {fmt(web['match_longest_frame_ms'])} ms "
+                     f"({fmt(web['match_longest_frame_slowed_ms'])} ms slowed); software WebGL"))
+        rows.append(("Web: longest frame, from leaving the tutorial through the poster into the match",
+                     f"{fmt(web['longest_frame_entering_match_ms'])} ms", "", "",
+                     f"{slowed}; from the start of one animation frame to the next; longest frame's own work "
+                     f"{fmt(web['longest_callback_entering_match_ms'])} ms"))
+    return rows
+
+
 def main(folder):
     rows = []
     window = load(folder, "window")
@@ -198,6 +245,8 @@ def main(folder):
         kib = peak(folder, name)
         if kib is not None:
             rows.append((f"Peak memory, one run ({title})", f"{kib / 1024:.1f} MiB", "", "", "ru_maxrss"))
+
+    rows.extend(web_rows(folder))
 
     print("| Measure | Figure | Goal | Reference | Notes |")
     print("|---|---|---|---|---|")

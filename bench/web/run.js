@@ -9,7 +9,9 @@
 // - the longest frame from the tap that leaves the tutorial for the poster until the
 //   match has run two seconds, with the slowdown.
 //
-//   node bench/web/run.js --site DIR --twin PROGRAM --assets DIR --out FILE.json [--runs N]
+//   node bench/web/run.js --site DIR --twin PROGRAM --assets DIR --out FILE.json [--runs N] [--brief 1]
+//
+// --brief 1: one first visit and one revisit only, no walk to the match (the smoke test).
 //
 // Exit code 77 when the site, Chromium or puppeteer-core is missing.
 'use strict';
@@ -141,14 +143,15 @@ async function main() {
   }
   const probe = fs.readFileSync(path.join(__dirname, 'probe.js'), 'utf8');
   const shape = shapes.phone;
-  const runs = Math.max(1, Number(o.runs));
+  const runs = o.brief === '1' ? 1 : Math.max(1, Number(o.runs));
   const work = path.join(path.dirname(o.out), 'web-bench');
   fs.rmSync(work, { recursive: true, force: true });
   fs.mkdirSync(work, { recursive: true });
   const server = await startServer(o.site);
   const result = { runs, cpu_slowdown: slowdown.cpu, link: '10 Mbit/s, 40 ms', first_visit_ms: [], revisit_ms: [] };
 
-  const wasm = fs.readdirSync(o.site).filter((f) => f.endsWith('.wasm'));
+  const wasm = fs.readdirSync(o.site, { recursive: true }).filter((f) => String(f).endsWith('.wasm'));
+  result.wasm_files = wasm.map(String);
   result.wasm_bytes = wasm.reduce((sum, f) => sum + fs.statSync(path.join(o.site, f)).size, 0);
   result.wasm_gzip_bytes = wasm.reduce((sum, f) => sum + zlib.gzipSync(fs.readFileSync(path.join(o.site, f))).length, 0);
 
@@ -181,6 +184,21 @@ async function main() {
     }
 
     // A first visit played to bout 1's match, slowed down all the way.
+    if (o.brief !== '1') await walkToMatch(o, result, { launchChromium, chromium, server, probe, shape, work,
+      Twin, BrowserPlayer, Journey, toMatch });
+  } finally {
+    await server.close();
+  }
+  result.first_visit_median_ms = median(result.first_visit_ms);
+  result.revisit_median_ms = median(result.revisit_ms);
+  fs.writeFileSync(o.out, JSON.stringify(result, null, 2) + '\n');
+  console.log(JSON.stringify(result, null, 2));
+  return 0;
+}
+
+async function walkToMatch(o, result, { launchChromium, chromium, server, probe, shape, work, Twin, BrowserPlayer,
+  Journey, toMatch }) {
+  {
     const { browser, close } = await launchChromium(chromium);
     const twin = new Twin(o.twin, o.assets, path.join(work, 'twin.log'));
     try {
@@ -218,20 +236,13 @@ async function main() {
       result.match_fps = full.perSecond;
       result.match_drawn_fps = full.drawnPerSecond;
       result.match_longest_frame_ms = full.longestMs;
-      player.consoleLines = [];
+      player.saveConsole();
       await player.page.close();
     } finally {
       await twin.close().catch(() => {});
       await close();
     }
-  } finally {
-    await server.close();
   }
-  result.first_visit_median_ms = median(result.first_visit_ms);
-  result.revisit_median_ms = median(result.revisit_ms);
-  fs.writeFileSync(o.out, JSON.stringify(result, null, 2) + '\n');
-  console.log(JSON.stringify(result, null, 2));
-  return 0;
 }
 
 main().then((code) => process.exit(code), (error) => {
