@@ -216,11 +216,11 @@ async function walkToMatch(o, result, { launchChromium, chromium, server, probe,
         if (name === 'pageButton' && (pageTaps += 1) === 11) leftTutorial = await player.page.evaluate(() => performance.now());
         return originalTap(name, settle);
       };
-      await toMatch(journey, { firstFramePatienceMs: 180000 });
+      await toMatch(journey, { firstFramePatienceMs: 180000, quietPosterMs: 7000 });
       journey.save();
       // The match began when the poster's three seconds were over; two seconds of it count.
       const matchShown = await player.page.evaluate(() => performance.now());
-      const entering = frameFigures(await frames(player.page), leftTutorial, Math.min(matchShown, leftTutorial + 3000 + 2000 + 1000));
+      const entering = frameFigures(await frames(player.page), leftTutorial, Math.min(matchShown, leftTutorial + 7000));
       result.longest_frame_entering_match_ms = entering.longestMs;
       result.longest_callback_entering_match_ms = entering.longestCallbackMs;
       const all = await fetched(player.page);

@@ -29,6 +29,7 @@ class DesktopPlayer {
 
   async open() {
     this.shots = path.join(this.dir, 'desktop-raw');
+    this.asked = 0;
     fs.rmSync(this.shots, { recursive: true, force: true });
     fs.mkdirSync(this.shots, { recursive: true });
     const documents = path.join(this.dir, 'desktop-documents');

@@ -2,6 +2,8 @@
 // objects each screen must show (as the desktop window tests name them).
 'use strict';
 
+const { pause } = require('./wait');
+
 const mainMenuKeys = ['backgroundPaper', 'localChamps', 'nationalGreyed', 'worldGreyed', 'statsButton', 'soundButton',
   'musicButton'];
 const matchKeys = ['attackButton', 'defendButton', 'specialButton', 'pauseButton'];
@@ -9,7 +11,9 @@ const matchKeys = ['attackButton', 'defendButton', 'specialButton', 'pauseButton
 const two = (n) => String(n).padStart(2, '0');
 
 // From the first menu of a first visit to bout 1's match, through its tutorial and poster.
-async function toMatch(j, { firstFramePatienceMs = 120000, compare = null } = {}) {
+// quietPosterMs: instead of photographing the poster, leave the page alone that long (a
+// benchmark times the frames meanwhile, and a screenshot would cost the page frames).
+async function toMatch(j, { firstFramePatienceMs = 120000, compare = null, quietPosterMs = 0 } = {}) {
   await j.screen('01-main-menu', mainMenuKeys, firstFramePatienceMs);
   if (compare) await compare('01-main-menu');
   await j.tap('localChamps');
@@ -33,7 +37,11 @@ async function toMatch(j, { firstFramePatienceMs = 120000, compare = null } = {}
   // The poster stands three seconds, then the match begins by itself: a screenshot that
   // comes too late for it on a busy machine is noted, and the match must still come.
   await j.tap('pageButton');
-  await j.screen('04-poster', ['background', 'posterHead', 'playerFace', 'enemyFace'], 2500, { mayMiss: true });
+  if (quietPosterMs > 0) {
+    await pause(quietPosterMs);
+  } else {
+    await j.screen('04-poster', ['background', 'posterHead', 'playerFace', 'enemyFace'], 2500, { mayMiss: true });
+  }
   const atMatch = await j.advance(3000);
   if (atMatch.scene !== 'game') throw new Error(`the twin's poster led to '${atMatch.scene}', not the match`);
   // The round banner comes at 1000 ms and goes at 2700 ms; the buttons wake with its end.
