@@ -7,15 +7,18 @@
 
 #include "engine/DurableFile.h"
 #include "engine/Log.h"
+#include "engine/Threading.h"
 
 namespace engine {
 
 namespace fs = std::filesystem;
 
-SaveWriter::SaveWriter(fs::path folder, Logger& log)
-    : folder_(std::move(folder)), log_(log), thread_([this] { run(); }) {}
+SaveWriter::SaveWriter(fs::path folder, Logger& log) : folder_(std::move(folder)), log_(log) {
+    if constexpr (threadsAvailable) thread_ = std::thread([this] { run(); });
+}
 
 SaveWriter::~SaveWriter() {
+    if (!thread_.joinable()) return;  // without a thread everything was written as handed over
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
@@ -35,7 +38,20 @@ void SaveWriter::handOver(const std::string& file, std::string text) {
         }
         ++handedOver_;
     }
+    if (!thread_.joinable()) {
+        writeWaitingHere();
+        return;
+    }
     work_.notify_one();
+}
+
+void SaveWriter::writeWaitingHere() {
+    std::vector<Version> batch;
+    batch.swap(waiting_);
+    slotOf_.clear();
+    writeBatch(batch);
+    done_ = handedOver_;
+    ++batches_;
 }
 
 void SaveWriter::flush() {

@@ -52,6 +52,8 @@ private:
     };
 
     void run();
+    // Where there are no threads (engine/Threading.h): writes what waits on the caller's thread.
+    void writeWaitingHere();
     void writeBatch(std::vector<Version>& batch);
     void failed(const std::string& file, const std::string& reason);
 

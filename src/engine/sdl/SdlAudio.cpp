@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/sdl/AssetArrival.h"
 #include "engine/sdl/QuietStandardError.h"
 
 namespace engine::sdl {
@@ -60,6 +61,7 @@ SoundId SdlAudio::load(const std::string& file, bool stream) {
     Sound sound;
     sound.file = file;
     if (deviceOpen_) {
+        bringAssetHere(path);
         if (stream) {
             sound.music.reset(Mix_LoadMUS(path.string().c_str()));
         } else {

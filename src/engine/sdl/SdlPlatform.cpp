@@ -11,6 +11,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/Threading.h"
 #include "engine/sdl/ImageFiles.h"
 #include "engine/sdl/QuietStandardError.h"
 #include "engine/sdl/SdlMemory.h"
@@ -162,7 +163,8 @@ SdlPlatform::SdlPlatform(SdlOptions options)
     // The system font is looked up meanwhile too (fontconfig reads its whole font list).
     // Its own log: a failure line goes to standard output all the same.
     Logger fontSearchLog;
-    auto fontSearch = std::async(std::launch::async, [this, &fontSearchLog] {
+    // Without threads (engine/Threading.h) it is done here, when the font is first needed below.
+    auto fontSearch = std::async(threadsAvailable ? std::launch::async : std::launch::deferred, [this, &fontSearchLog] {
         return ttf_.started() ? findSansSerifFont(fontSearchLog) : std::filesystem::path{};
     });
     window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
