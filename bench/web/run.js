@@ -207,7 +207,8 @@ async function walkToMatch(o, result, { launchChromium, chromium, server, probe,
       await throttle(player.page, true);
       await player.page.goto(server.url, { waitUntil: 'load', timeout: 180000 });
       const canvas = await player.measureCanvas();
-      await twin.ask('start', canvas.width, canvas.height, shape.deviceScaleFactor, path.join(work, 'twin-documents'));
+      await twin.ask('start', canvas.width, canvas.height, shape.deviceScaleFactor >= 1.5 ? 2 : 1,
+        path.join(work, 'twin-documents'));
       const journey = new Journey(twin, [player], work, 'bench');
       let leftTutorial = null;
       const originalTap = journey.tap.bind(journey);

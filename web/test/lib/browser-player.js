@@ -46,15 +46,21 @@ class BrowserPlayer {
     await this.page.reload({ waitUntil: 'load' });
   }
 
-  // The canvas's place in CSS pixels and its size in its own pixels, once it has one.
+  // The canvas's place in CSS pixels and its size in its own pixels, once the game has
+  // presented a frame on it (the page's window.ringside says so).
   async measureCanvas(timeout = 120000) {
     const handle = await this.page.waitForFunction(() => {
+      const game = window.ringside;
+      if (game && game.state === 'failed') return { failed: true };
+      if (!game || game.firstFrameMs === null || game.firstFrameMs === undefined) return null;
       const canvas = document.querySelector('canvas');
       if (!canvas || canvas.width < 2 || canvas.height < 2) return null;
       const r = canvas.getBoundingClientRect();
       return { x: r.x, y: r.y, cssWidth: r.width, cssHeight: r.height, width: canvas.width, height: canvas.height };
     }, { timeout, polling: 100 });
-    this.canvas = await handle.jsonValue();
+    const canvas = await handle.jsonValue();
+    if (canvas.failed) throw new Error('the page says the game failed (see console.log)');
+    this.canvas = canvas;
     return this.canvas;
   }
 

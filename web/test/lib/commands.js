@@ -13,6 +13,8 @@ const { toMatch, winBoutOne, mainMenuKeys, matchKeys } = require('./route');
 const { savedFilesOf } = require('./saved');
 const { waitFor, pause } = require('./wait');
 
+const artScale = (ratio) => (ratio >= 1.5 ? 2 : 1);
+
 // Sets up the server, the browser, the page and the twin (on the canvas's pixels, art at
 // the device's pixel ratio), runs body, and takes everything down again.
 async function withGame(o, body, { players = [] } = {}) {
@@ -41,7 +43,8 @@ async function withGame(o, body, { players = [] } = {}) {
         `${o.shape.width * dpr}x${o.shape.height * dpr}`);
     }
     console.log(`web ${o.label}: ${server.url}, canvas ${canvas.width}x${canvas.height} pixels at ratio ${dpr}`);
-    await twin.ask('start', canvas.width, canvas.height, dpr, path.join(o.dir, 'twin-documents'));
+    // The page asks for the "@2x" art from a pixel ratio of 1.5 on, as the desktop's --scale 2.
+    await twin.ask('start', canvas.width, canvas.height, artScale(dpr), path.join(o.dir, 'twin-documents'));
     for (const player of players) await player.open();
     journey = new Journey(twin, all, o.dir, o.label);
     await body({ journey, browser, twin, canvas, server });
@@ -150,7 +153,7 @@ async function samePicture(o) {
     process.exit(77);
   }
   const { width, height, deviceScaleFactor: dpr } = o.shape;
-  const desktop = new DesktopPlayer(o.game, o.assets, width * dpr, height * dpr, dpr, o.dir);
+  const desktop = new DesktopPlayer(o.game, o.assets, width * dpr, height * dpr, artScale(dpr), o.dir);
   const figures = [];
   await withGame(o, async ({ journey: j, twin }) => {
     const compare = async (file, leftOutNames = []) => {
