@@ -9,7 +9,8 @@
 //               the menu again, a reload, and the win and the statistics still there
 // to-match      a first visit as far as a match, its controls drawn on the art
 // same-picture  the browser and the desktop window (on DISPLAY) side by side, compared
-//               pixel by pixel on the main menu, a bout selection, a tutorial page and a match
+//               pixel by pixel on the main menu, a bout selection, a tutorial page, a match
+//               (its moving opponent left out) and the won match (all of it)
 //
 // Exit code 0 when it passed, 1 on a fault, 77 when it cannot run here (no site, no
 // Chromium, no puppeteer-core) unless BOXING_WEB_REQUIRED=1.

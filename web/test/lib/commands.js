@@ -143,8 +143,8 @@ async function toMatchOnArt(o) {
 
 // Pixel tolerance of the comparison: per channel out of 255, and the share of pixels that
 // may differ beyond it (edges smoothed a little differently by two GL implementations).
-const channelTolerance = 24;
-const differingShare = 0.01;
+const channelTolerance = 20;
+const differingShare = 0.0005;
 
 async function samePicture(o) {
   if (!o.game || !fs.existsSync(o.game)) throw new Error('same-picture needs --game, the desktop binary');
@@ -176,6 +176,7 @@ async function samePicture(o) {
       }
     };
     await toMatch(j, { compare });
+    await winBoutOne(j, { compare });
   }, { players: [desktop] });
   fs.writeFileSync(path.join(o.dir, 'comparison.txt'), figures.join('\n') + '\n');
 }

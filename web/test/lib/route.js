@@ -56,7 +56,8 @@ async function toMatch(j, { firstFramePatienceMs = 120000, compare = null, quiet
 // once-a-round one, all to the head (1 + 1 + 5 + 3 against 9 health). No roll is left to
 // chance (each row's damage is one number) and the opponent never plays, so the twin keeps
 // in step with the page.
-async function winBoutOne(j) {
+// compare: as for toMatch; the knocked-out opponent lies still, so the won match is compared whole.
+async function winBoutOne(j, { compare = null } = {}) {
   const rows = [3, 3, 1, 2];
   for (let i = 0; i < rows.length; i += 1) {
     const row = rows[i];
@@ -73,6 +74,7 @@ async function winBoutOne(j) {
   // The knockout: the result comes a second later.
   await j.advance(1500);
   await j.screen('19-won', ['wonMatchOK'], 30000);
+  if (compare) await compare('19-won');
   await j.tap('wonMatchOK', 600);
 }
 
