@@ -86,15 +86,14 @@ def web_rows(folder):
                  f"(worst {fmt(max(web['revisit_ms']))} ms)", f"<= 1 s: {verdict(again <= 1000)}", "",
                  f"{slowed}; same profile: the browser's cache and IndexedDB; "
                  f"{megabytes(web.get('bytes_before_first_frame_revisit', 0))} over the network"))
-    gz = web["gzip_bytes_before_first_frame"]
+    sent = web["bytes_before_first_frame"]
     rows.append(("Web: bytes fetched before the first menu frame",
-                 f"{megabytes(web['bytes_before_first_frame'])} as sent, {megabytes(gz)} gzipped",
-                 f"<= 3 MB compressed: {verdict(gz <= 3e6)}", "",
-                 f"{web['files_before_first_frame']} files; the test server sends files as they are, "
-                 "gzipped is what a compressing host would send"))
+                 f"{megabytes(sent)} ({megabytes(web['unpacked_bytes_before_first_frame'])} unpacked)",
+                 f"<= 3 MB compressed: {verdict(sent <= 3e6)}", "",
+                 f"{web['files_before_first_frame']} files; served gzipped where not compressed already"))
     if "bytes_in_all" in web:
         rows.append(("Web: bytes fetched in all, first visit to bout 1's match",
-                     f"{megabytes(web['bytes_in_all'])} as sent, {megabytes(web['gzip_bytes_in_all'])} gzipped", "",
+                     f"{megabytes(web['bytes_in_all'])} ({megabytes(web['unpacked_bytes_in_all'])} unpacked)", "",
                      "", f"{web['files_in_all']} files"))
     rows.append(("Web: the .wasm", f"{megabytes(web['wasm_bytes'])}, {megabytes(web['wasm_gzip_bytes'])} gzipped",
                  "", "", ", ".join(web.get("wasm_files", []))))

@@ -4,7 +4,8 @@
 // - first visit (new profile) and revisit (same profile: the browser's cache and
 //   IndexedDB) to the first menu frame, with 4x CPU slowdown and a 10 Mbit/s, 40 ms link;
 // - the bytes fetched before that first frame and in all (by the time the match shows),
-//   as sent (our server does not compress) and as gzip would send them; the .wasm's size;
+//   over the network and unpacked, the server gzipping what is not compressed already, as
+//   most static hosts do; the .wasm's size;
 // - frames a second in bout 1's match, without the slowdown and with it;
 // - the longest frame from the tap that leaves the tutorial for the poster until the
 //   match has run two seconds, with the slowdown.
@@ -53,16 +54,19 @@ async function newPage(browser, shape, probe) {
 // navigation began and what came over the network by then.
 async function visit(page, url) {
   await page.goto(url, { waitUntil: 'domcontentloaded', timeout: 180000 });
-  await page.waitForFunction(() => window.__ringsideProbe && window.__ringsideProbe.firstDraw !== null,
-    { timeout: 180000, polling: 50 });
+  // The page's own note of its first presented frame (window.ringside), else the first draw call.
+  await page.waitForFunction(() => (window.ringside ? window.ringside.firstFrameMs !== null
+    : window.__ringsideProbe && window.__ringsideProbe.firstDraw !== null), { timeout: 180000, polling: 50 });
   return page.evaluate(() => {
-    const first = window.__ringsideProbe.firstDraw;
+    const first = window.ringside ? window.ringside.firstFrameMs : window.__ringsideProbe.firstDraw;
     const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
     const before = entries.filter((e) => e.responseEnd <= first);
     return {
       firstFrameMs: first,
+      firstDrawMs: window.__ringsideProbe.firstDraw,
       bytesBefore: before.reduce((sum, e) => sum + e.transferSize, 0),
-      filesBefore: before.filter((e) => e.transferSize > 0).map((e) => new URL(e.name).pathname),
+      decodedBefore: before.reduce((sum, e) => sum + (e.transferSize > 0 ? e.decodedBodySize : 0), 0),
+      filesBefore: before.filter((e) => e.transferSize > 0).length,
     };
   });
 }
@@ -72,19 +76,10 @@ async function fetched(page) {
     const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
     return {
       bytes: entries.reduce((sum, e) => sum + e.transferSize, 0),
-      files: entries.filter((e) => e.transferSize > 0).map((e) => new URL(e.name).pathname),
+      decoded: entries.reduce((sum, e) => sum + (e.transferSize > 0 ? e.decodedBodySize : 0), 0),
+      files: entries.filter((e) => e.transferSize > 0).length,
     };
   });
-}
-
-// What gzip at its usual level would make of those files of the site.
-function gzipped(site, files) {
-  let total = 0;
-  for (const file of files) {
-    const local = path.join(site, decodeURIComponent(file === '/' ? '/index.html' : file));
-    if (fs.existsSync(local) && fs.statSync(local).isFile()) total += zlib.gzipSync(fs.readFileSync(local)).length;
-  }
-  return total;
 }
 
 async function frames(page) {
@@ -147,13 +142,15 @@ async function main() {
   const work = path.join(path.dirname(o.out), 'web-bench');
   fs.rmSync(work, { recursive: true, force: true });
   fs.mkdirSync(work, { recursive: true });
-  const server = await startServer(o.site);
+  // Served as most static hosts serve files: what is not compressed already goes gzipped.
+  const server = await startServer(o.site, { compress: true });
   const result = { runs, cpu_slowdown: slowdown.cpu, link: '10 Mbit/s, 40 ms', first_visit_ms: [], revisit_ms: [] };
 
   const wasm = fs.readdirSync(o.site, { recursive: true }).filter((f) => String(f).endsWith('.wasm'));
   result.wasm_files = wasm.map(String);
   result.wasm_bytes = wasm.reduce((sum, f) => sum + fs.statSync(path.join(o.site, f)).size, 0);
   result.wasm_gzip_bytes = wasm.reduce((sum, f) => sum + zlib.gzipSync(fs.readFileSync(path.join(o.site, f))).length, 0);
+  result.served = 'gzip where not compressed already';
 
   try {
     // First visit and revisit, each pair in a new profile.
@@ -166,8 +163,8 @@ async function main() {
         result.first_visit_ms.push(visited.firstFrameMs);
         if (run === 0) {
           result.bytes_before_first_frame = visited.bytesBefore;
-          result.gzip_bytes_before_first_frame = gzipped(o.site, visited.filesBefore);
-          result.files_before_first_frame = visited.filesBefore.length;
+          result.unpacked_bytes_before_first_frame = visited.decodedBefore;
+          result.files_before_first_frame = visited.filesBefore;
         }
         await first.close();
         const again = await newPage(browser, shape, probe);
@@ -221,13 +218,15 @@ async function walkToMatch(o, result, { launchChromium, chromium, server, probe,
       journey.save();
       // The match began when the poster's three seconds were over; two seconds of it count.
       const matchShown = await player.page.evaluate(() => performance.now());
-      const entering = frameFigures(await frames(player.page), leftTutorial, Math.min(matchShown, leftTutorial + 7000));
+      const allFrames = await frames(player.page);
+      fs.writeFileSync(path.join(work, 'frames.json'), JSON.stringify({ leftTutorial, matchShown, frames: allFrames }));
+      const entering = frameFigures(allFrames, leftTutorial, Math.min(matchShown, leftTutorial + 7000));
       result.longest_frame_entering_match_ms = entering.longestMs;
       result.longest_callback_entering_match_ms = entering.longestCallbackMs;
       const all = await fetched(player.page);
       result.bytes_in_all = all.bytes;
-      result.gzip_bytes_in_all = gzipped(o.site, all.files);
-      result.files_in_all = all.files.length;
+      result.unpacked_bytes_in_all = all.decoded;
+      result.files_in_all = all.files;
       const slowed = await measureMatchFrames(player.page, 5);
       result.match_fps_slowed = slowed.perSecond;
       result.match_drawn_fps_slowed = slowed.drawnPerSecond;
