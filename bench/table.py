@@ -80,12 +80,12 @@ def web_rows(folder):
     first = web["first_visit_median_ms"]
     rows.append(("Web: first visit to the first menu frame", f"median {fmt(first)} ms of {web['runs']} "
                  f"(worst {fmt(max(web['first_visit_ms']))} ms)", f"<= 2.5 s: {verdict(first <= 2500)}", "",
-                 f"{slowed}; new profile; navigation start to the first WebGL draw"))
+                 f"{slowed}; new profile; navigation start to the first frame presented"))
     again = web["revisit_median_ms"]
     rows.append(("Web: revisit to the first menu frame", f"median {fmt(again)} ms of {web['runs']} "
                  f"(worst {fmt(max(web['revisit_ms']))} ms)", f"<= 1 s: {verdict(again <= 1000)}", "",
                  f"{slowed}; same profile: the browser's cache and IndexedDB; "
-                 f"{megabytes(web.get('bytes_before_first_frame_revisit', 0))} over the network"))
+                 f"{web.get('bytes_before_first_frame_revisit', 0) / 1e3:.1f} kB over the network"))
     sent = web["bytes_before_first_frame"]
     rows.append(("Web: bytes fetched before the first menu frame",
                  f"{megabytes(sent)} ({megabytes(web['unpacked_bytes_before_first_frame'])} unpacked)",

@@ -87,6 +87,30 @@ async function journey(o) {
     await j.screen('28-statistics-after-reload', ['backgroundPaper', 'statsTitle', 'backButton']);
     const kept = await savedFilesOf(browser.page);
     checkKept(j, kept, twinFiles);
+
+    // The browser's back is the game's back key: on the main menu it asks whether to quit;
+    // Cancel keeps the game, OK ends it and the page says so.
+    await j.tap('backButton');
+    await j.screen('29-main-menu', ['localChamps', 'statsButton']);
+    const back = async () => {
+      await browser.page.evaluate(() => history.back());
+      await twin.ask('back');
+    };
+    await back();
+    await j.screen('30-quit-dialog', ['alertPanel', 'alertButton1', 'alertButton2']);
+    await j.tap('alertButton1');
+    await j.screen('31-main-menu-after-cancel', ['localChamps', 'statsButton']);
+    await back();
+    await j.screen('32-quit-dialog-again', ['alertPanel', 'alertButton2']);
+    await j.tap('alertButton2');
+    const ended = await browser.page.waitForFunction(() => {
+      const status = document.getElementById('status');
+      return window.ringside.state === 'ended' && status && !status.hidden && status.innerText;
+    }, { timeout: 60000, polling: 100 });
+    j.note(`after OK the page says: ${(await ended.jsonValue()).replace(/\s+/g, ' ').trim()}`);
+    await browser.page.screenshot({ path: path.join(o.dir, '33-game-ended.png') });
+    const afterQuit = await savedFilesOf(browser.page);
+    if (JSON.parse(afterQuit['winTable.json'] || '[]')[0] !== 1) throw new Error('the win is gone after quitting');
   });
 }
 
