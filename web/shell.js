@@ -6,8 +6,8 @@
 //
 // Asset files: every file of the manifest exists from the start (empty until its bytes
 // arrive), so the game finds the high-resolution variants where it looks for them. Fetched
-// bytes are kept in IndexedDB by content hash: a revisit reads them from there, and a new
-// build's files, having new hashes, replace the stale ones.
+// bytes are kept in IndexedDB by content hash (Module.ringsideCache): a revisit reads them
+// from there, and a new build's files, having new hashes, replace the stale ones.
 
 var ringsideShell = (function () {
   'use strict';
@@ -30,51 +30,8 @@ var ringsideShell = (function () {
   var boot = manifest.boot.filter(function (p) { return files[p]; });  // the font, the music...
   var cacheOpened = false;
 
-  // ---- The kept copies of fetched files (IndexedDB, by content hash) ----
-  var cacheDb = null;
-  function openCache(done) {
-    var request;
-    try {
-      request = indexedDB.open('ringside-assets', 1);
-    } catch (e) {
-      done();
-      return;
-    }
-    request.onupgradeneeded = function () { request.result.createObjectStore('files'); };
-    request.onsuccess = function () { cacheDb = request.result; done(); };
-    request.onerror = function () { console.warn('ringside: no asset cache (' + request.error + ')'); done(); };
-    request.onblocked = function () { done(); };
-  }
-  function cached(hash, done) {
-    if (!cacheDb) return done(null);
-    try {
-      var get = cacheDb.transaction('files', 'readonly').objectStore('files').get(hash);
-      get.onsuccess = function () { done(get.result || null); };
-      get.onerror = function () { done(null); };
-    } catch (e) {
-      done(null);
-    }
-  }
-  function keep(hash, bytes) {
-    if (!cacheDb) return;
-    try {
-      cacheDb.transaction('files', 'readwrite').objectStore('files').put(bytes, hash);
-    } catch (e) { /* a full or closed store: the network serves it next time */ }
-  }
-  // Copies of files no longer in this build go.
-  function dropStale() {
-    if (!cacheDb) return;
-    var current = Object.create(null);
-    Object.keys(files).forEach(function (p) { current[files[p].hash] = true; });
-    if (manifest.wasm) current[manifest.wasm.hash] = true;
-    try {
-      var store = cacheDb.transaction('files', 'readwrite').objectStore('files');
-      var keys = store.getAllKeys();
-      keys.onsuccess = function () {
-        keys.result.forEach(function (k) { if (!current[k]) store.delete(k); });
-      };
-    } catch (e) { /* nothing to tidy */ }
-  }
+  // The kept copies of fetched files (page.js: IndexedDB, by content hash).
+  var cache = Module.ringsideCache;
 
   // ---- Arrival ----
   function place(path, bytes) {
@@ -88,7 +45,7 @@ var ringsideShell = (function () {
     var entry = files[path];
     inFlight[path] = true;
     running++;
-    cached(entry.hash, function (bytes) {
+    cache.get(entry.hash, function (bytes) {
       if (bytes) {
         finish(path, bytes);
         return;
@@ -100,7 +57,7 @@ var ringsideShell = (function () {
         if (entry.size !== undefined && body.byteLength !== entry.size) {
           throw new Error('got ' + body.byteLength + ' bytes of ' + entry.size);
         }
-        keep(entry.hash, body);
+        cache.put(entry.hash, body);
         if (failures > 0) ui.trouble(false);
         failures = 0;
         finish(path, body);
@@ -164,7 +121,7 @@ var ringsideShell = (function () {
           var text = xhr.responseText;
           var bytes = new Uint8Array(text.length);
           for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
-          keep(entry.hash, bytes.buffer);
+          cache.put(entry.hash, bytes.buffer);
           place(path, bytes.buffer);
           return;
         }
@@ -213,7 +170,11 @@ var ringsideShell = (function () {
     framePresented: function (frames, scene) {
       if (!backgroundOpen) {
         backgroundOpen = true;
-        setTimeout(function () { pump(); dropStale(); }, 0);
+        setTimeout(function () {
+          pump();
+          var current = Object.keys(files).map(function (p) { return files[p].hash; });
+          cache.keepOnly(current.concat([manifest.wasm.hash]));
+        }, 0);
       }
       ui.framePresented(frames, scene);
     },
@@ -262,7 +223,7 @@ var ringsideShell = (function () {
     } else {
       removeRunDependency('ringside-start');
     }
-    openCache(function () {
+    cache.open(function () {
       cacheOpened = true;
       pump();
     });
