@@ -15,8 +15,9 @@
   'use strict';
   var state = (window.ringside = {
     state: 'loading', frames: 0, scene: '', firstFrameMs: null, fetchedBytes: 0,
-    fetchedBeforeFirstFrame: null, build: null,
+    fetchedBeforeFirstFrame: null, build: null, marks: {},
   });
+  function mark(name) { state.marks[name] = Math.round(performance.now()); }
   var statusBox = document.getElementById('status');
   var statusText = document.getElementById('status-text');
   var statusButton = document.getElementById('status-button');
@@ -89,90 +90,12 @@
     setTimeout(function () { waitForTheGame(then); }, 1000);
   }
 
-  // ---- Fetched files kept in IndexedDB by content hash: a revisit reads them from there ----
-  var cache = (function () {
-    var db = null;
-    var opening = null;
-    function open(done) {
-      if (!opening) {
-        opening = new Promise(function (resolve) {
-          var request;
-          try {
-            request = indexedDB.open('ringside-assets', 1);
-          } catch (e) {
-            resolve();
-            return;
-          }
-          request.onupgradeneeded = function () { request.result.createObjectStore('files'); };
-          request.onsuccess = function () { db = request.result; resolve(); };
-          request.onerror = function () { console.warn('ringside: no kept copies of the files (' + request.error + ')'); resolve(); };
-          request.onblocked = function () { resolve(); };
-        });
-      }
-      opening.then(done);
-    }
-    function get(hash, done) {
-      open(function () {
-        if (!db) return done(null);
-        try {
-          var read = db.transaction('files', 'readonly').objectStore('files').get(hash);
-          read.onsuccess = function () { done(read.result || null); };
-          read.onerror = function () { done(null); };
-        } catch (e) {
-          done(null);
-        }
-      });
-    }
-    function put(hash, bytes) {
-      open(function () {
-        try {
-          if (db) db.transaction('files', 'readwrite').objectStore('files').put(bytes, hash);
-        } catch (e) { /* a full store: the network serves it next time */ }
-      });
-    }
-    // Copies of files no longer in this build go.
-    function keepOnly(hashes) {
-      open(function () {
-        if (!db) return;
-        var current = Object.create(null);
-        hashes.forEach(function (h) { current[h] = true; });
-        try {
-          var store = db.transaction('files', 'readwrite').objectStore('files');
-          var keys = store.getAllKeys();
-          keys.onsuccess = function () {
-            keys.result.forEach(function (k) { if (!current[k]) store.delete(k); });
-          };
-        } catch (e) { /* nothing to tidy */ }
-      });
-    }
-    return { open: open, get: get, put: put, keepOnly: keepOnly };
-  })();
-
-  function fetchBytes(url, attempt) {
-    return fetch(url).then(function (response) {
-      if (!response.ok) throw new Error('HTTP ' + response.status);
-      return response.arrayBuffer();
-    }).catch(function (error) {
-      troubleBar.hidden = attempt < 1;
-      console.warn('ringside: fetching ' + url + ' failed (' + error.message + '), trying again');
-      return new Promise(function (resolve) { setTimeout(resolve, Math.min(8000, 500 * Math.pow(2, attempt))); })
-        .then(function () { return fetchBytes(url, attempt + 1); });
-    });
-  }
-
-  // The game's code, from the kept copy when there is one.
-  function instantiateGame(manifest, imports, success) {
-    var code = manifest.wasm;
-    new Promise(function (resolve) { cache.get(code.hash, resolve); }).then(function (kept) {
-      if (kept) return kept;
-      return fetchBytes(code.url, 0).then(function (bytes) {
-        troubleBar.hidden = true;
-        cache.put(code.hash, bytes);
-        return bytes;
-      });
-    }).then(function (bytes) {
+  // The game's code, compiled once its bytes are here (files.js keeps them).
+  function instantiateGame(code, imports, success) {
+    code.then(function (bytes) {
       return WebAssembly.instantiate(bytes, imports);
     }).then(function (result) {
+      mark('code');
       success(result.instance, result.module);
     }).catch(function (error) {
       ui.failed('the game could not be loaded (' + error.message + ')');
@@ -189,6 +112,7 @@
       state.frames = frames;
       if (state.firstFrameMs === null) {
         state.firstFrameMs = performance.now();
+        mark('firstFrame');
         state.fetchedBeforeFirstFrame = state.fetchedBytes;
         state.state = 'playing';
         statusBox.hidden = true;
@@ -263,22 +187,28 @@
   }
 
   fetchManifest(0).then(function (manifest) {
+    mark('manifest');
     troubleBar.hidden = true;
     state.build = manifest.build;
     manifest.documentsDir = documentsDir;
+    // The code and the first screen's files come while this tab makes sure it is the one playing.
+    var files = window.RingsideFiles(manifest, ui);
+    var code = files.code();
     waitForTheGame(function () {
+      mark('claimed');
       show('Loading…');
       window.Module = {
         canvas: canvas,
         arguments: gameArguments(),
         ringsideUi: ui,
         ringsideManifest: manifest,
-        ringsideCache: cache,
-        instantiateWasm: function (imports, success) { return instantiateGame(manifest, imports, success); },
+        ringsideFiles: files,
+        instantiateWasm: function (imports, success) { return instantiateGame(code, imports, success); },
         print: function (text) { console.log(text); },
         // SDL's and the libraries' own complaints are not the page's errors.
         printErr: function (text) { console.warn(text); },
         onAbort: function (what) { ui.failed(String(what)); },
+        preRun: [function () { mark('start'); }],
       };
       holdHistory();
       loadScript(manifest.js.url, 0);
