@@ -3,7 +3,7 @@
 // as it likes, and a new build's files never mix with stale ones), and manifest.json naming
 // them all. Only index.html, page.js's entry and manifest.json keep their names.
 //
-//   node web/make-site.mjs --game DIR --assets DIR --ads FILE --font FILE --font-licence FILE --out DIR
+//   node web/make-site.mjs --game DIR --assets DIR --first FILE --ads FILE --font FILE --font-licence FILE --out DIR
 
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, renameSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -12,7 +12,7 @@ import { fileURLToPath } from 'node:url';
 
 const args = {};
 for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
-for (const needed of ['game', 'assets', 'ads', 'font', 'font-licence', 'out']) {
+for (const needed of ['game', 'assets', 'first', 'ads', 'font', 'font-licence', 'out']) {
   if (!args[needed]) {
     console.error(`make-site: --${needed} is missing`);
     process.exit(2);
@@ -58,18 +58,24 @@ copyFileSync(args['font-licence'], join(staging, 'fonts', 'DejaVu-LICENSE.txt'))
 const js = place(join(args.game, 'ringside.js'), 'code');
 const wasm = place(join(args.game, 'ringside.wasm'), 'code');
 const page = place(join(webDir, 'page.js'), 'code');
+const pageFiles = place(join(webDir, 'files.js'), 'code');
 copyFileSync(join(args.assets, 'champstar@2x.png'), join(staging, 'icon.png'));
 
-const html = readFileSync(join(webDir, 'index.html'), 'utf8').replace('src="page.js"', `src="${page.url}"`);
+const html = readFileSync(join(webDir, 'index.html'), 'utf8').replace('src="page.js"', `src="${page.url}"`)
+  .replace('src="files.js"', `src="${pageFiles.url}"`);
 writeFileSync(join(staging, 'index.html'), html);
 
-const build = hashOf(Buffer.from(JSON.stringify([js.hash, wasm.hash, page.hash, files])));
+const build = hashOf(Buffer.from(JSON.stringify([js.hash, wasm.hash, page.hash, pageFiles.hash, files])));
+// The images of the first screen, as the game names them (printed by the desktop build's
+// boxing_first_images): fetched with the code.
+const first = readFileSync(args.first, 'utf8').split('\n').map((l) => l.trim()).filter((l) => l.length > 0);
 const manifest = {
   build,
   js,
   wasm,
   // Brought before any screen: the game reads them as it starts.
   boot: ['/fonts/DejaVuSans.ttf', '/ads.json', '/assets/boxingmusic.mp3'],
+  first,
   files,
 };
 writeFileSync(join(staging, 'manifest.json'), JSON.stringify(manifest));

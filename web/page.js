@@ -15,8 +15,9 @@
   'use strict';
   var state = (window.ringside = {
     state: 'loading', frames: 0, scene: '', firstFrameMs: null, fetchedBytes: 0,
-    fetchedBeforeFirstFrame: null, build: null,
+    fetchedBeforeFirstFrame: null, build: null, marks: {},
   });
+  function mark(name) { state.marks[name] = Math.round(performance.now()); }
   var statusBox = document.getElementById('status');
   var statusText = document.getElementById('status-text');
   var statusButton = document.getElementById('status-button');
@@ -89,6 +90,19 @@
     setTimeout(function () { waitForTheGame(then); }, 1000);
   }
 
+  // The game's code, compiled once its bytes are here (files.js keeps them).
+  function instantiateGame(code, imports, success) {
+    code.then(function (bytes) {
+      return WebAssembly.instantiate(bytes, imports);
+    }).then(function (result) {
+      mark('code');
+      success(result.instance, result.module);
+    }).catch(function (error) {
+      ui.failed('the game could not be loaded (' + error.message + ')');
+    });
+    return {};
+  }
+
   // ---- The hooks shell.js calls ----
   var ui = {
     ownsGame: function () { return owns; },
@@ -98,6 +112,7 @@
       state.frames = frames;
       if (state.firstFrameMs === null) {
         state.firstFrameMs = performance.now();
+        mark('firstFrame');
         state.fetchedBeforeFirstFrame = state.fetchedBytes;
         state.state = 'playing';
         statusBox.hidden = true;
@@ -172,21 +187,28 @@
   }
 
   fetchManifest(0).then(function (manifest) {
+    mark('manifest');
     troubleBar.hidden = true;
     state.build = manifest.build;
     manifest.documentsDir = documentsDir;
+    // The code and the first screen's files come while this tab makes sure it is the one playing.
+    var files = window.RingsideFiles(manifest, ui);
+    var code = files.code();
     waitForTheGame(function () {
+      mark('claimed');
       show('Loading…');
       window.Module = {
         canvas: canvas,
         arguments: gameArguments(),
         ringsideUi: ui,
         ringsideManifest: manifest,
-        locateFile: function (name) { return name === 'ringside.wasm' ? manifest.wasm.url : name; },
+        ringsideFiles: files,
+        instantiateWasm: function (imports, success) { return instantiateGame(code, imports, success); },
         print: function (text) { console.log(text); },
         // SDL's and the libraries' own complaints are not the page's errors.
         printErr: function (text) { console.warn(text); },
         onAbort: function (what) { ui.failed(String(what)); },
+        preRun: [function () { mark('start'); }],
       };
       holdHistory();
       loadScript(manifest.js.url, 0);

@@ -1,185 +1,21 @@
 // The game's side of the page, run inside the game's own script before main (linked with
 // --pre-js). It fills the in-memory file system the game reads: the saved progress folder
-// from IndexedDB, and the asset files as they arrive, the ones the game asks for first
-// (src/engine/sdl/web/AssetArrival.cpp). page.js has put the build's manifest and the page's
-// own hooks on Module before this script was loaded.
+// from IndexedDB before main, and the asset files as files.js brings them (the game asks for
+// them in src/engine/sdl/web/AssetArrival.cpp). page.js has put the build's manifest, the
+// files and the page's own hooks on Module before this script was loaded.
 //
-// Asset files: every file of the manifest exists from the start (empty until its bytes
-// arrive), so the game finds the high-resolution variants where it looks for them. Fetched
-// bytes are kept in IndexedDB by content hash: a revisit reads them from there, and a new
-// build's files, having new hashes, replace the stale ones.
-
-var ringsideShell = (function () {
+// Every asset file of the manifest exists from the start, empty until its bytes arrive, so
+// the game finds the high-resolution variants where it looks for them.
+(function () {
   'use strict';
   var ui = Module.ringsideUi;
   var manifest = Module.ringsideManifest;
-  var files = manifest.files;        // path in the file system -> {url, hash, size}
-  var arrived = Object.create(null); // path -> true
-  var inFlight = Object.create(null);
-  var wanted = [];                   // what the game asks for next, in order
-  var backgroundOpen = false;        // the rest is fetched once the first menu shows
-  var backgroundOrder = Object.keys(files).sort(function (a, b) {
-    // Sounds first (a match loads its sounds whole), then the rest as named.
-    var sa = /\.mp3$/.test(a) ? 0 : 1;
-    var sb = /\.mp3$/.test(b) ? 0 : 1;
-    return sa - sb || (a < b ? -1 : a > b ? 1 : 0);
-  });
-  var maxFetches = 4;
-  var running = 0;
-  var failures = 0;
-  var boot = manifest.boot.filter(function (p) { return files[p]; });  // the font, the music...
-  var cacheOpened = false;
-
-  // ---- The kept copies of fetched files (IndexedDB, by content hash) ----
-  var cacheDb = null;
-  function openCache(done) {
-    var request;
-    try {
-      request = indexedDB.open('ringside-assets', 1);
-    } catch (e) {
-      done();
-      return;
-    }
-    request.onupgradeneeded = function () { request.result.createObjectStore('files'); };
-    request.onsuccess = function () { cacheDb = request.result; done(); };
-    request.onerror = function () { console.warn('ringside: no asset cache (' + request.error + ')'); done(); };
-    request.onblocked = function () { done(); };
-  }
-  function cached(hash, done) {
-    if (!cacheDb) return done(null);
-    try {
-      var get = cacheDb.transaction('files', 'readonly').objectStore('files').get(hash);
-      get.onsuccess = function () { done(get.result || null); };
-      get.onerror = function () { done(null); };
-    } catch (e) {
-      done(null);
-    }
-  }
-  function keep(hash, bytes) {
-    if (!cacheDb) return;
-    try {
-      cacheDb.transaction('files', 'readwrite').objectStore('files').put(bytes, hash);
-    } catch (e) { /* a full or closed store: the network serves it next time */ }
-  }
-  // Copies of files no longer in this build go.
-  function dropStale() {
-    if (!cacheDb) return;
-    var current = Object.create(null);
-    Object.keys(files).forEach(function (p) { current[files[p].hash] = true; });
-    if (manifest.wasm) current[manifest.wasm.hash] = true;
-    try {
-      var store = cacheDb.transaction('files', 'readwrite').objectStore('files');
-      var keys = store.getAllKeys();
-      keys.onsuccess = function () {
-        keys.result.forEach(function (k) { if (!current[k]) store.delete(k); });
-      };
-    } catch (e) { /* nothing to tidy */ }
-  }
-
-  // ---- Arrival ----
-  function place(path, bytes) {
-    var data = new Uint8Array(bytes);
-    FS.writeFile(path, data);
-    arrived[path] = true;
-    ui.fetched(data.length);
-  }
-
-  function fetchOne(path) {
-    var entry = files[path];
-    inFlight[path] = true;
-    running++;
-    cached(entry.hash, function (bytes) {
-      if (bytes) {
-        finish(path, bytes);
-        return;
-      }
-      fetch(entry.url).then(function (response) {
-        if (!response.ok) throw new Error('HTTP ' + response.status);
-        return response.arrayBuffer();
-      }).then(function (body) {
-        if (entry.size !== undefined && body.byteLength !== entry.size) {
-          throw new Error('got ' + body.byteLength + ' bytes of ' + entry.size);
-        }
-        keep(entry.hash, body);
-        if (failures > 0) ui.trouble(false);
-        failures = 0;
-        finish(path, body);
-      }).catch(function (error) {
-        // Tried again after a pause that grows to 8 s; the page says so from the second failure.
-        failures++;
-        if (failures >= 2) ui.trouble(true);
-        console.warn('ringside: fetching ' + entry.url + ' failed (' + error.message + '), trying again');
-        setTimeout(function () {
-          delete inFlight[path];
-          running--;
-          pump();
-        }, Math.min(8000, 250 * Math.pow(2, Math.min(failures, 5))));
-      });
-    });
-  }
-  function finish(path, bytes) {
-    delete inFlight[path];
-    running--;
-    if (!arrived[path]) place(path, bytes);
-    pump();
-  }
-
-  function nextToFetch() {
-    var i;
-    for (i = 0; i < boot.length; ++i) {
-      if (!arrived[boot[i]] && !inFlight[boot[i]]) return boot[i];
-    }
-    for (i = 0; i < wanted.length; ++i) {
-      if (files[wanted[i]] && !arrived[wanted[i]] && !inFlight[wanted[i]]) return wanted[i];
-    }
-    if (!backgroundOpen) return null;
-    for (i = 0; i < backgroundOrder.length; ++i) {
-      var p = backgroundOrder[i];
-      if (!arrived[p] && !inFlight[p]) return p;
-    }
-    return null;
-  }
-  function pump() {
-    if (!cacheOpened) return;
-    while (running < maxFetches) {
-      var next = nextToFetch();
-      if (!next) return;
-      fetchOne(next);
-    }
-  }
-
-  // A file needed before it arrived: fetched there and then (a synchronous request, as the
-  // game's reading cannot wait; the read-ahead lists make this rare).
-  function bringNow(path) {
-    if (arrived[path] || !files[path]) return;
-    var entry = files[path];
-    console.info('ringside: ' + path + ' is needed before it arrived; fetching it now');
-    for (var attempt = 0; attempt < 3; ++attempt) {
-      try {
-        var xhr = new XMLHttpRequest();
-        xhr.open('GET', entry.url, false);
-        xhr.overrideMimeType('text/plain; charset=x-user-defined');
-        xhr.send(null);
-        if (xhr.status === 200) {
-          var text = xhr.responseText;
-          var bytes = new Uint8Array(text.length);
-          for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
-          keep(entry.hash, bytes.buffer);
-          place(path, bytes.buffer);
-          return;
-        }
-      } catch (e) { /* tried again below */ }
-    }
-    ui.trouble(true);
-  }
+  var assets = Module.ringsideFiles;
 
   Module.ringsideAssets = {
-    want: function (paths) {
-      wanted = paths;
-      pump();
-    },
-    arrived: function (path) { return !!arrived[path] || !files[path]; },
-    bringNow: bringNow,
+    want: assets.want,
+    arrived: assets.arrived,
+    bringNow: assets.bringNow,
   };
 
   // ---- Saved progress in IndexedDB ----
@@ -209,12 +45,9 @@ var ringsideShell = (function () {
   window.addEventListener('pagehide', keepSaves);
 
   Module.ringsidePage = {
-    ready: function () { return boot.every(function (p) { return arrived[p]; }); },
+    ready: assets.bootArrived,
     framePresented: function (frames, scene) {
-      if (!backgroundOpen) {
-        backgroundOpen = true;
-        setTimeout(function () { pump(); dropStale(); }, 0);
-      }
+      if (frames === 1) setTimeout(assets.openBackground, 0);
       ui.framePresented(frames, scene);
     },
     keepSaves: keepSaves,
@@ -228,7 +61,7 @@ var ringsideShell = (function () {
     },
   };
 
-  // ---- Before main: folders, placeholders, saved progress in, first files ----
+  // ---- Before main: folders, placeholders, saved progress in ----
   function mkdirs(path) {
     var parts = path.split('/').slice(0, -1);
     var at = '';
@@ -239,11 +72,12 @@ var ringsideShell = (function () {
   }
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
-    addRunDependency('ringside-start');
-    Object.keys(files).forEach(function (path) {
+    addRunDependency('ringside-saves');
+    Object.keys(manifest.files).forEach(function (path) {
       mkdirs(path);
       FS.writeFile(path, new Uint8Array(0));
     });
+    assets.placeInto(function (path, bytes) { FS.writeFile(path, new Uint8Array(bytes)); });
     mkdirs(documents + '/x');
     try {
       FS.mount(IDBFS, {}, documents);
@@ -251,21 +85,16 @@ var ringsideShell = (function () {
     } catch (e) {
       console.warn('ringside: no IndexedDB for the saved progress (' + e + '); it lasts as long as the page');
     }
-    // main waits only for the saved progress; the first files are fetched meanwhile, and the
+    // main waits only for the saved progress; the first files keep coming meanwhile, and the
     // game starts on the first frame that finds them here (Module.ringsidePage.ready()).
-    if (storeOpen) {
-      FS.syncfs(true, function (error) {
-        // A store that cannot be read is taken as empty, as a missing folder is on the desktop.
-        if (error) console.warn('ringside: the saved progress could not be read from the browser (' + error + ')');
-        removeRunDependency('ringside-start');
-      });
-    } else {
-      removeRunDependency('ringside-start');
+    if (!storeOpen) {
+      removeRunDependency('ringside-saves');
+      return;
     }
-    openCache(function () {
-      cacheOpened = true;
-      pump();
+    FS.syncfs(true, function (error) {
+      // A store that cannot be read is taken as empty, as a missing folder is on the desktop.
+      if (error) console.warn('ringside: the saved progress could not be read from the browser (' + error + ')');
+      removeRunDependency('ringside-saves');
     });
   });
-  return { keepSaves: keepSaves };
 })();
