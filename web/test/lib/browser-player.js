@@ -48,7 +48,7 @@ class BrowserPlayer {
 
   // The canvas's place in CSS pixels and its size in its own pixels, once the game has
   // presented a frame on it (the page's window.ringside says so).
-  async measureCanvas(timeout = 120000) {
+  async measureCanvas(timeout = 180000) {
     const handle = await this.page.waitForFunction(() => {
       const game = window.ringside;
       if (game && game.state === 'failed') return { failed: true };

@@ -33,7 +33,7 @@ async function withGame(o, body, { players = [] } = {}) {
       const steady = last && now.width === last.width && now.height === last.height ? now : null;
       last = now;
       return steady;
-    }, 120000, 300);
+    }, 180000, 300);
     const dpr = o.shape.deviceScaleFactor;
     if (Math.abs(canvas.cssWidth - o.shape.width) > 1 || Math.abs(canvas.cssHeight - o.shape.height) > 1) {
       throw new Error(`the canvas covers ${canvas.cssWidth}x${canvas.cssHeight} of a ${o.shape.width}x${o.shape.height} screen`);

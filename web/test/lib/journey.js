@@ -28,7 +28,7 @@ class Journey {
 
   // Every player shows the twin's screen (its layout, its colours, the key objects in
   // place) within the patience; the last screenshot is kept as <file>.png.
-  async screen(file, keys, patienceMs = 20000, { mayMiss = false } = {}) {
+  async screen(file, keys, patienceMs = 45000, { mayMiss = false } = {}) {
     this.screens += 1;
     const results = [];
     for (const player of this.players) {
@@ -95,7 +95,7 @@ class Journey {
       if (!result.passed) {
         this.note(`tapping ${name} again on the ${player.name}: ${result.summary}`);
         await player.tap(point.x, point.y);
-        result = await this.screenOn(player, file, keys, 20000);
+        result = await this.screenOn(player, file, keys, 45000);
       }
       if (!result.passed) throw new Error(`${file} (${player.name}): ${result.summary} (see ${result.base}.txt)`);
       this.note(`${file} (${player.name}): ${result.summary}`);

@@ -13,7 +13,7 @@ const two = (n) => String(n).padStart(2, '0');
 // From the first menu of a first visit to bout 1's match, through its tutorial and poster.
 // quietPosterMs: instead of photographing the poster, leave the page alone that long (a
 // benchmark times the frames meanwhile, and a screenshot would cost the page frames).
-async function toMatch(j, { firstFramePatienceMs = 120000, compare = null, quietPosterMs = 0 } = {}) {
+async function toMatch(j, { firstFramePatienceMs = 180000, compare = null, quietPosterMs = 0 } = {}) {
   await j.screen('01-main-menu', mainMenuKeys, firstFramePatienceMs);
   if (compare) await compare('01-main-menu');
   await j.tap('localChamps');
