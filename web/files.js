@@ -24,6 +24,7 @@ window.RingsideFiles = function (manifest, ui) {
   var running = 0;
   var failures = 0;
   var place = null;                    // writes a file into the game's file system
+  var codeHere = false;
 
   // ---- The kept copies (IndexedDB) ----
   var db = null;
@@ -175,12 +176,17 @@ window.RingsideFiles = function (manifest, ui) {
     code: function () {
       var entry = manifest.wasm;
       return new Promise(function (resolve) { kept(entry.hash, resolve); }).then(function (bytes) {
-        if (bytes) return bytes;
+        if (bytes) {
+          codeHere = true;
+          return bytes;
+        }
         return new Promise(function (resolve) {
           (function attempt() {
             fetchBytes(entry.url, entry.size).then(function (body) {
               fetched();
               keep(entry.hash, body);
+              codeHere = true;
+              ui.fetched(0);
               resolve(body);
             }).catch(function (error) { retryAfter(entry.url, error, attempt); });
           })();
@@ -201,6 +207,17 @@ window.RingsideFiles = function (manifest, ui) {
     },
     arrived: function (path) { return !!arrived[path] || !files[path]; },
     bootArrived: function () { return boot.every(function (p) { return arrived[p] || !files[p]; }); },
+    // How much of what the first menu needs is here, from 0 to 1.
+    bootShare: function () {
+      var all = manifest.wasm.size;
+      var here = codeHere ? manifest.wasm.size : 0;
+      boot.forEach(function (p) {
+        if (!files[p]) return;
+        all += files[p].size;
+        if (arrived[p]) here += files[p].size;
+      });
+      return all > 0 ? here / all : 1;
+    },
     // After the first menu frame: the rest, and the stale copies go.
     openBackground: function () {
       if (backgroundOpen) return;

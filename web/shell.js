@@ -92,8 +92,13 @@
       return;
     }
     FS.syncfs(true, function (error) {
-      // A store that cannot be read is taken as empty, as a missing folder is on the desktop.
-      if (error) console.warn('ringside: the saved progress could not be read from the browser (' + error + ')');
+      // A store that cannot be read is taken as empty, as a missing folder is on the desktop;
+      // but it is never written over, as writing would drop whatever it still holds.
+      if (error) {
+        storeOpen = false;
+        console.warn('ringside: the saved progress could not be read from the browser (' + error +
+                     '); this visit plays without it, and what it saves lasts as long as the page');
+      }
       removeRunDependency('ringside-saves');
     });
   });
