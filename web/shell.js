@@ -39,8 +39,17 @@
       }
     });
   }
+  // A hidden page is a phone's app in the background: its frames stop (the browser calls no
+  // more), and so does its sound, which would otherwise play on from SDL's audio callback.
+  function gameSound() { return Module.SDL2 && Module.SDL2.audioContext; }
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') keepSaves();
+    var sound = gameSound();
+    if (document.visibilityState === 'hidden') {
+      keepSaves();
+      if (sound && sound.state === 'running') sound.suspend();
+    } else if (sound && sound.state === 'suspended') {
+      sound.resume().catch(function () { /* resumed at the next touch */ });
+    }
   });
   window.addEventListener('pagehide', keepSaves);
 
