@@ -2,8 +2,8 @@
 // IndexedDB by content hash (a revisit reads them from there; a new build's files, having new
 // hashes, replace the stale ones), and handed to the game's file system once it exists.
 //
-// The page starts fetching as soon as it has the manifest, with the files the first screen
-// shows, while the game's code is still on its way. A fetch that fails is tried again after a
+// The page starts fetching as soon as it has the manifest: the game's code first, alone (the
+// game starts on it), then the files the first screen shows. A fetch that fails is tried again after a
 // pause that grows to 8 s; from the second failure in a row the page says so.
 window.RingsideFiles = function (manifest, ui) {
   'use strict';
@@ -25,6 +25,8 @@ window.RingsideFiles = function (manifest, ui) {
   var failures = 0;
   var place = null;                    // writes a file into the game's file system
   var codeHere = false;
+  // The code comes first, alone: the game starts on it while the first files come.
+  var codePending = true;
 
   // ---- The kept copies (IndexedDB) ----
   var db = null;
@@ -155,6 +157,7 @@ window.RingsideFiles = function (manifest, ui) {
     return null;
   }
   function pump() {
+    if (codePending) return;
     while (running < maxFetches) {
       var next = nextIn(boot) || nextIn(wanted) || (backgroundOpen ? nextIn(backgroundOrder) : null);
       if (!next) return;
@@ -178,6 +181,8 @@ window.RingsideFiles = function (manifest, ui) {
       return new Promise(function (resolve) { kept(entry.hash, resolve); }).then(function (bytes) {
         if (bytes) {
           codeHere = true;
+          codePending = false;
+          pump();
           return bytes;
         }
         return new Promise(function (resolve) {
@@ -186,6 +191,9 @@ window.RingsideFiles = function (manifest, ui) {
               fetched();
               keep(entry.hash, body);
               codeHere = true;
+              codePending = false;
+              ui.mark('codeFetched');
+              pump();
               ui.fetched(0);
               resolve(body);
             }).catch(function (error) { retryAfter(entry.url, error, attempt); });

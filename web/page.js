@@ -107,6 +107,7 @@
   // ---- The hooks shell.js calls ----
   var ui = {
     ownsGame: function () { return owns; },
+    mark: mark,
     fetched: function (bytes) {
       state.fetchedBytes += bytes;
       if (state.state === 'loading' && files) statusText.textContent = 'Loading… ' + Math.floor(files.bootShare() * 100) + '%';
