@@ -2,8 +2,8 @@
 // IndexedDB by content hash (a revisit reads them from there; a new build's files, having new
 // hashes, replace the stale ones), and handed to the game's file system once it exists.
 //
-// The page starts fetching as soon as it has the manifest, with the files the first screen
-// shows, while the game's code is still on its way. A fetch that fails is tried again after a
+// The page starts fetching as soon as it has the manifest: the game's code first, alone (the
+// game starts on it), then the files the first screen shows. A fetch that fails is tried again after a
 // pause that grows to 8 s; from the second failure in a row the page says so.
 window.RingsideFiles = function (manifest, ui) {
   'use strict';
@@ -24,6 +24,9 @@ window.RingsideFiles = function (manifest, ui) {
   var running = 0;
   var failures = 0;
   var place = null;                    // writes a file into the game's file system
+  var codeHere = false;
+  // The code comes first, alone: the game starts on it while the first files come.
+  var codePending = true;
 
   // ---- The kept copies (IndexedDB) ----
   var db = null;
@@ -154,6 +157,7 @@ window.RingsideFiles = function (manifest, ui) {
     return null;
   }
   function pump() {
+    if (codePending) return;
     while (running < maxFetches) {
       var next = nextIn(boot) || nextIn(wanted) || (backgroundOpen ? nextIn(backgroundOrder) : null);
       if (!next) return;
@@ -175,12 +179,22 @@ window.RingsideFiles = function (manifest, ui) {
     code: function () {
       var entry = manifest.wasm;
       return new Promise(function (resolve) { kept(entry.hash, resolve); }).then(function (bytes) {
-        if (bytes) return bytes;
+        if (bytes) {
+          codeHere = true;
+          codePending = false;
+          pump();
+          return bytes;
+        }
         return new Promise(function (resolve) {
           (function attempt() {
             fetchBytes(entry.url, entry.size).then(function (body) {
               fetched();
               keep(entry.hash, body);
+              codeHere = true;
+              codePending = false;
+              ui.mark('codeFetched');
+              pump();
+              ui.fetched(0);
               resolve(body);
             }).catch(function (error) { retryAfter(entry.url, error, attempt); });
           })();
@@ -201,6 +215,17 @@ window.RingsideFiles = function (manifest, ui) {
     },
     arrived: function (path) { return !!arrived[path] || !files[path]; },
     bootArrived: function () { return boot.every(function (p) { return arrived[p] || !files[p]; }); },
+    // How much of what the first menu needs is here, from 0 to 1.
+    bootShare: function () {
+      var all = manifest.wasm.size;
+      var here = codeHere ? manifest.wasm.size : 0;
+      boot.forEach(function (p) {
+        if (!files[p]) return;
+        all += files[p].size;
+        if (arrived[p]) here += files[p].size;
+      });
+      return all > 0 ? here / all : 1;
+    },
     // After the first menu frame: the rest, and the stale copies go.
     openBackground: function () {
       if (backgroundOpen) return;

@@ -73,8 +73,9 @@ const manifest = {
   build,
   js,
   wasm,
-  // Brought before any screen: the game reads them as it starts.
-  boot: ['/fonts/DejaVuSans.ttf', '/ads.json', '/assets/boxingmusic.mp3'],
+  // Brought before any screen: the game reads them as it starts. (The music is not: it is
+  // heard from the first touch only, and starts when it arrives.)
+  boot: ['/fonts/DejaVuSans.ttf', '/ads.json'],
   first,
   files,
 };

@@ -24,6 +24,7 @@
   var troubleBar = document.getElementById('trouble');
   var canvas = document.getElementById('canvas');
   var documentsDir = '/ringside/documents';
+  var files = null;  // files.js, once the manifest is read
 
   function show(text, buttonLabel) {
     statusText.textContent = text;
@@ -106,7 +107,11 @@
   // ---- The hooks shell.js calls ----
   var ui = {
     ownsGame: function () { return owns; },
-    fetched: function (bytes) { state.fetchedBytes += bytes; },
+    mark: mark,
+    fetched: function (bytes) {
+      state.fetchedBytes += bytes;
+      if (state.state === 'loading' && files) statusText.textContent = 'Loading… ' + Math.floor(files.bootShare() * 100) + '%';
+    },
     trouble: function (on) { troubleBar.hidden = !on; },
     framePresented: function (frames, scene) {
       state.frames = frames;
@@ -192,7 +197,7 @@
     state.build = manifest.build;
     manifest.documentsDir = documentsDir;
     // The code and the first screen's files come while this tab makes sure it is the one playing.
-    var files = window.RingsideFiles(manifest, ui);
+    files = window.RingsideFiles(manifest, ui);
     var code = files.code();
     waitForTheGame(function () {
       mark('claimed');

@@ -39,8 +39,17 @@
       }
     });
   }
+  // A hidden page is a phone's app in the background: its frames stop (the browser calls no
+  // more), and so does its sound, which would otherwise play on from SDL's audio callback.
+  function gameSound() { return Module.SDL2 && Module.SDL2.audioContext; }
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState === 'hidden') keepSaves();
+    var sound = gameSound();
+    if (document.visibilityState === 'hidden') {
+      keepSaves();
+      if (sound && sound.state === 'running') sound.suspend();
+    } else if (sound && sound.state === 'suspended') {
+      sound.resume().catch(function () { /* resumed at the next touch */ });
+    }
   });
   window.addEventListener('pagehide', keepSaves);
 
@@ -92,8 +101,13 @@
       return;
     }
     FS.syncfs(true, function (error) {
-      // A store that cannot be read is taken as empty, as a missing folder is on the desktop.
-      if (error) console.warn('ringside: the saved progress could not be read from the browser (' + error + ')');
+      // A store that cannot be read is taken as empty, as a missing folder is on the desktop;
+      // but it is never written over, as writing would drop whatever it still holds.
+      if (error) {
+        storeOpen = false;
+        console.warn('ringside: the saved progress could not be read from the browser (' + error +
+                     '); this visit plays without it, and what it saves lasts as long as the page');
+      }
       removeRunDependency('ringside-saves');
     });
   });

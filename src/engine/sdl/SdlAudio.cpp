@@ -60,7 +60,9 @@ SoundId SdlAudio::load(const std::string& file, bool stream) {
     }
     Sound sound;
     sound.file = file;
-    if (deviceOpen_) {
+    if (deviceOpen_ && stream && !assetArrived(path)) {
+        sound.waiting = true;  // opened once its file is here (openArrivedStream)
+    } else if (deviceOpen_) {
         bringAssetHere(path);
         if (stream) {
             sound.music.reset(Mix_LoadMUS(path.string().c_str()));
@@ -91,6 +93,15 @@ void SdlAudio::play(SoundId sound, int channel, int loops) {
     if (!deviceOpen_) return;
     if (loops < -1) loops = -1;
     Sound& s = it->second;
+    if (s.waiting && !openWaitingStream(s)) {
+        pausedChannels_.erase(channel);
+        musicPausedByUs_ = false;
+        waitingPlays_ = loops < 0 ? -1 : loops + 1;
+        currentMusic_ = sound;
+        musicChannel_ = channel;
+        return;
+    }
+    if (!s.music && !s.chunk) return;  // a stream that arrived but could not be opened
     if (s.music) {
         // The music stream has a mixer channel of its own; the game's channel number is
         // remembered so that stop(channel) still reaches it.
@@ -132,6 +143,9 @@ void SdlAudio::pauseAll() {
     if (Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0) {
         Mix_PauseMusic();
         musicPausedByUs_ = true;
+    }
+    if (const auto music = sounds_.find(currentMusic_); music != sounds_.end() && music->second.waiting) {
+        musicPausedByUs_ = true;  // it starts paused when it arrives
     }
 }
 
@@ -178,6 +192,32 @@ void SdlAudio::dispose(SoundId sound) {
         if (s.music && currentMusic_ == sound) haltMusic();
     }
     sounds_.erase(it);
+}
+
+bool SdlAudio::openWaitingStream(Sound& sound) {
+    const std::filesystem::path path = assetDir_ / sound.file;
+    if (!assetArrived(path)) return false;
+    sound.waiting = false;
+    sound.music.reset(Mix_LoadMUS(path.string().c_str()));
+    if (!sound.music) log_.line("audio: cannot open " + sound.file + ": " + Mix_GetError());
+    return true;
+}
+
+void SdlAudio::openArrivedStream() {
+    const auto it = sounds_.find(currentMusic_);
+    if (it == sounds_.end() || !it->second.waiting || !openWaitingStream(it->second)) return;
+    Sound& s = it->second;
+    if (!s.music) {
+        currentMusic_ = -1;
+        musicChannel_ = -1;
+        musicPausedByUs_ = false;
+        return;
+    }
+    if (Mix_PlayMusic(s.music.get(), waitingPlays_) != 0) {
+        log_.line("audio: cannot play " + s.file + ": " + Mix_GetError());
+        return;
+    }
+    if (musicPausedByUs_) Mix_PauseMusic();
 }
 
 bool SdlAudio::isChannelPlaying(int channel) const {

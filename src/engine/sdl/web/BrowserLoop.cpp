@@ -51,6 +51,7 @@ private:
                 start();
             }
             const bool goOn = loop_->step();
+            game_->platform().sdlAudio().openArrivedStream();
             keepSavesWhenWritten();
             web::framePresented(loop_->frames(), game_->engine().scenes().currentName());
             if (!goOn) end();
