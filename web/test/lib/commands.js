@@ -214,7 +214,8 @@ async function steadyShot(j, player, file, leftOut) {
     const shot = `${base}-${i % 2}.png`;
     await player.shot(shot);
     if (previous) {
-      const same = await j.twin.ask('compare', previous, shot, `${base}-change.png`, 0, ...leftOut);
+      const same = await j.twin.ask('compare', previous, shot, `${base}-change.png`, 0, ...leftOut)
+        .catch(() => ({ differing: -1 }));
       if (same.differing === 0) {
         const kept = `${base}.png`;
         fs.copyFileSync(shot, kept);

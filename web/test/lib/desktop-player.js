@@ -14,6 +14,20 @@ function xdotool(args) {
   });
 }
 
+// The last 12 bytes of every whole PNG: the IEND chunk, its length 0 and its check sum.
+const closingChunk = Buffer.from([0, 0, 0, 0, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82]);
+
+function endsWithClosingChunk(file, size) {
+  const tail = Buffer.alloc(closingChunk.length);
+  const fd = fs.openSync(file, 'r');
+  try {
+    fs.readSync(fd, tail, 0, tail.length, size - tail.length);
+  } finally {
+    fs.closeSync(fd);
+  }
+  return tail.equals(closingChunk);
+}
+
 class DesktopPlayer {
   constructor(game, assets, width, height, scale, dir) {
     this.name = 'desktop';
@@ -62,7 +76,8 @@ class DesktopPlayer {
 
   running() { return !this.exited; }
 
-  // F12 makes the game save its next frame; the file is whole once it stops growing.
+  // F12 makes the game save its next frame; the file is whole once it ends with the PNG's
+  // closing chunk and stops growing.
   async shot(file) {
     this.asked += 1;
     const name = path.join(this.shots, `screenshot-${String(this.asked).padStart(4, '0')}.png`);
@@ -73,7 +88,7 @@ class DesktopPlayer {
       await waitFor('the desktop screenshot', async () => {
         if (!fs.existsSync(name)) return false;
         const size = fs.statSync(name).size;
-        const done = size > 0 && size === last;
+        const done = size > 12 && size === last && endsWithClosingChunk(name, size);
         last = size;
         return done;
       }, 15000, 100);

@@ -65,7 +65,11 @@ class Journey {
         result = { passed: false, summary: `no screenshot: ${error.message}`, lines: [] };
         continue;
       }
-      result = await this.twin.ask('check', shotFile, base, ...keys);
+      try {
+        result = await this.twin.ask('check', shotFile, base, ...keys);
+      } catch (error) {
+        result = { passed: false, summary: error.message, lines: [] };
+      }
       if (result.passed) break;
       await pause(200);
     } while (Date.now() < deadline);
