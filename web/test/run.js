@@ -36,10 +36,10 @@ function parseArguments(argv) {
 
 async function main() {
   const options = parseArguments(process.argv.slice(2));
-  const commands = require('./lib/commands');
-  const run = commands[options.command];
   const { shapes } = require('./lib/shapes');
-  if (!run || !shapes[options.shape] || !options.site || !options.twin || !options.assets || !options.out) {
+  const commandNames = ['journey', 'to-match', 'same-picture'];
+  if (!commandNames.includes(options.command) || !shapes[options.shape] || !options.site || !options.twin ||
+      !options.assets || !options.out) {
     console.error('usage: node run.js journey|to-match|same-picture --shape phone|landscape|tablet|compare ' +
       '--site DIR --twin PROGRAM --assets DIR --out DIR [--game PROGRAM]');
     process.exit(2);
@@ -50,6 +50,7 @@ async function main() {
   } catch (_) {
     skip(`puppeteer-core is not installed (npm ci in ${__dirname}; scripts/setup does it)`);
   }
+  const run = require('./lib/commands')[options.command];
   const { findChromium } = require('./lib/chromium');
   const chromium = findChromium();
   if (!chromium) skip('no chromium on PATH and RINGSIDE_CHROMIUM unset (scripts/setup installs it)');
