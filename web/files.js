@@ -14,7 +14,18 @@ window.RingsideFiles = function (manifest, ui) {
   var boot = [];                       // before any screen: the font, the settings, the first images
   var wanted = [];                     // what the game asks for next, in order
   var backgroundOpen = false;          // the rest is fetched once the first menu shows
-  var backgroundOrder = Object.keys(files).sort(function (a, b) {
+  // Of an image with a high-resolution variant, only the one this screen's pixel ratio takes
+  // (the game asks for the other itself should it ever want it).
+  var doubled = (window.devicePixelRatio || 1) >= 1.5;
+  function variantOf(path) {
+    var dot = path.lastIndexOf('.');
+    return path.slice(0, dot) + '@2x' + path.slice(dot);
+  }
+  function usedHere(path) {
+    if (/@2x\.[a-z]+$/.test(path)) return doubled;
+    return !(doubled && files[variantOf(path)]);
+  }
+  var backgroundOrder = Object.keys(files).filter(usedHere).sort(function (a, b) {
     // Sounds first (a match loads its sounds whole), then the rest as named.
     var sa = /\.mp3$/.test(a) ? 0 : 1;
     var sb = /\.mp3$/.test(b) ? 0 : 1;
@@ -166,10 +177,8 @@ window.RingsideFiles = function (manifest, ui) {
   }
 
   // The first screen's images, in the variant the pixel ratio takes.
-  var doubled = (window.devicePixelRatio || 1) >= 1.5;
   boot = manifest.boot.concat(manifest.first.map(function (name) {
-    var dot = name.lastIndexOf('.');
-    var big = '/assets/' + name.slice(0, dot) + '@2x' + name.slice(dot);
+    var big = variantOf('/assets/' + name);
     return doubled && files[big] ? big : '/assets/' + name;
   }));
   pump();

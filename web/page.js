@@ -60,19 +60,24 @@
     } catch (e) { /* nothing to release */ }
   }
   window.addEventListener('pagehide', release);
-  // A tab that was hidden long enough for another to take the game stops before it writes again.
+  // A tab that was hidden (or left and come back to) long enough for another to take the
+  // game stops before it writes again.
+  function loseGame() {
+    owns = false;
+    clearInterval(beat);
+    if (window.Module && Module.pauseMainLoop) Module.pauseMainLoop();
+    state.state = 'elsewhere';
+    show('Ringside is now open in another tab or window. Play there, or close it and reload this page.', 'Reload');
+  }
+  function heartbeat() {
+    if (!owns) return;
+    if (otherOwner()) loseGame();
+    else claim();
+  }
   document.addEventListener('visibilitychange', function () {
-    if (document.visibilityState !== 'visible' || !owns || state.state !== 'playing') return;
-    if (otherOwner()) {
-      owns = false;
-      clearInterval(beat);
-      if (Module.pauseMainLoop) Module.pauseMainLoop();
-      state.state = 'elsewhere';
-      show('Ringside is now open in another tab or window. Play there, or close it and reload this page.', 'Reload');
-    } else {
-      claim();
-    }
+    if (document.visibilityState === 'visible') heartbeat();
   });
+  window.addEventListener('pageshow', heartbeat);
 
   function waitForTheGame(then) {
     if (!otherOwner()) {
@@ -81,7 +86,7 @@
       setTimeout(function () {
         if (otherOwner()) return waitForTheGame(then);
         owns = true;
-        beat = setInterval(claim, 1000);
+        beat = setInterval(heartbeat, 1000);
         then();
       }, 150);
       return;

@@ -95,6 +95,8 @@ void Engine::settle() { afterHandler(); }
 void Engine::afterHandler() {
     // A scene's create or enter may ask for yet another change; each is applied in turn.
     for (int i = 0; i < 64 && scenes_.hasPending(); ++i) scenes_.applyPending();
+    // What the handler saved is one group: one event's tables reach the disk together.
+    storage_->handOverStaged();
 }
 
 void Engine::render() {

@@ -1,5 +1,6 @@
 #include "progress/SavedFormats.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -56,6 +57,23 @@ nlohmann::json encodeTable(const BoutTable& table)
     auto saved = nlohmann::json::array();
     for (int entry : table) saved.push_back(entry);
     return saved;
+}
+
+std::string tableText(const BoutTable& table)
+{
+    std::string text;
+    text.reserve(static_cast<std::size_t>(boutCount) * 4 + 2);
+    text += '[';
+    char number[16];
+    bool first = true;
+    for (int entry : table) {
+        if (!first) text += ',';
+        first = false;
+        const auto end = std::to_chars(number, number + sizeof number, entry).ptr;
+        text.append(number, end);
+    }
+    text += ']';
+    return text;
 }
 
 SettingsReading readSettings(const nlohmann::json& saved)

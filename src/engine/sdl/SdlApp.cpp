@@ -21,7 +21,9 @@ public:
 
 private:
     static int watch(void* self, SDL_Event* event) {
-        if (leaving(*event)) static_cast<FlushSavesWhenLeaving*>(self)->storage_.flush();
+        // Possibly on another thread (a phone's): only what handlers have handed over, which
+        // is everything saved outside the handler running now.
+        if (leaving(*event)) static_cast<FlushSavesWhenLeaving*>(self)->storage_.flushHandedOver();
         return 0;
     }
     static bool leaving(const SDL_Event& event) {
@@ -107,6 +109,8 @@ bool FrameLoop::step() {
         screenshot_.reset();
     }
     platform_.present();
+    // A writer without a thread of its own takes its bounded step between frames.
+    engine_.storage().pumpSaves();
     if (frames_ == 1) {
         // On the system's monotonic clock, so that a launcher can tell how long it took.
         char line[96];

@@ -6,7 +6,6 @@
 // hidden, the page learns the frame count and the scene, and a confirmed quit ends the page's
 // game instead of a process.
 
-#include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -52,7 +51,6 @@ private:
             }
             const bool goOn = loop_->step();
             game_->platform().sdlAudio().openArrivedStream();
-            keepSavesWhenWritten();
             web::framePresented(loop_->frames(), game_->engine().scenes().currentName());
             if (!goOn) end();
         } catch (const std::exception& error) {
@@ -71,22 +69,16 @@ private:
         game_ = start_(options_);
         game_->platform().refreshWindowSize();
         game_->engine().refreshViewport();
+        // Every batch the writer has wholly on the disk (pumped between frames by the frame
+        // step) goes on to IndexedDB.
+        game_->engine().storage().setAfterBatch([] { web::keepSavesInBrowser(); });
         loop_.emplace(game_->engine(), game_->platform());
-        synced_ = game_->engine().storage().batchesWritten();
     }
 
-    // Every batch the writer has finished goes on to IndexedDB.
-    void keepSavesWhenWritten() {
-        const std::uint64_t written = game_->engine().storage().batchesWritten();
-        if (written == synced_) return;
-        synced_ = written;
-        web::keepSavesInBrowser();
-    }
-
+    // Everything saved, written now and sent on to IndexedDB.
     void flushSaves() {
         if (!game_) return;
         game_->engine().storage().flush();
-        keepSavesWhenWritten();
         web::keepSavesInBrowser();
     }
 
@@ -119,7 +111,6 @@ private:
     std::vector<std::filesystem::path> first_;
     std::unique_ptr<RunningGame> game_;
     std::optional<FrameLoop> loop_;
-    std::uint64_t synced_ = 0;
 };
 
 }  // namespace
