@@ -99,7 +99,9 @@ def web_rows(folder):
                  "", "", ", ".join(web.get("wasm_files", []))))
     if "match_fps" in web:
         rows.append(("Web: frames a second in bout 1's match", f"{fmt(web['match_fps'])}",
-                     f"60: {verdict(web['match_fps'] >= 59)}", f"with the slowdown: {fmt(web['match_fps_slowed'])}",
+                     f"60: {verdict(web['match_fps'] >= 59)}",
+                     f"with the slowdown: {fmt(web['match_fps_slowed'])}; a bare WebGL page of the same shape: "
+                     f"{fmt(web.get('bare_webgl_fps', 0))}",
                      f"animation frames over 5 s; {fmt(web['match_drawn_fps'])} of them drew "
                      f"({fmt(web['match_drawn_fps_slowed'])} slowed); longest {fmt(web['match_longest_frame_ms'])} ms "
                      f"({fmt(web['match_longest_frame_slowed_ms'])} ms slowed); software WebGL"))

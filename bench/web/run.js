@@ -101,6 +101,50 @@ function frameFigures(all, from, to) {
   };
 }
 
+// For scale: a bare page of the same shape whose canvas is cleared and covered by one
+// triangle every animation frame, in the same browser, without slowdown.
+const barePage = `<!doctype html><meta name="viewport" content="width=device-width,initial-scale=1">
+<style>html,body{margin:0;height:100%;overflow:hidden;background:#000}canvas{display:block;width:100vw;height:100vh}</style>
+<canvas></canvas><script>
+const canvas = document.querySelector('canvas');
+canvas.width = Math.round(innerWidth * devicePixelRatio);
+canvas.height = Math.round(innerHeight * devicePixelRatio);
+const gl = canvas.getContext('webgl');
+const shader = (type, text) => { const s = gl.createShader(type); gl.shaderSource(s, text); gl.compileShader(s); return s; };
+const program = gl.createProgram();
+gl.attachShader(program, shader(gl.VERTEX_SHADER, 'attribute vec2 p; void main() { gl_Position = vec4(p, 0.0, 1.0); }'));
+gl.attachShader(program, shader(gl.FRAGMENT_SHADER, 'precision mediump float; void main() { gl_FragColor = vec4(0.8, 0.2, 0.2, 1.0); }'));
+gl.linkProgram(program);
+gl.useProgram(program);
+gl.bindBuffer(gl.ARRAY_BUFFER, gl.createBuffer());
+gl.bufferData(gl.ARRAY_BUFFER, new Float32Array([-1, -1, 3, -1, -1, 3]), gl.STATIC_DRAW);
+gl.enableVertexAttribArray(0);
+gl.vertexAttribPointer(0, 2, gl.FLOAT, false, 0, 0);
+window.bareFrames = [];
+const frame = () => {
+  window.bareFrames.push(performance.now());
+  gl.clear(gl.COLOR_BUFFER_BIT);
+  gl.drawArrays(gl.TRIANGLES, 0, 3);
+  requestAnimationFrame(frame);
+};
+requestAnimationFrame(frame);
+</script>`;
+
+async function bareWebglFps(browser, shape, seconds) {
+  const page = await browser.newPage();
+  await page.emulate({ viewport: shape, userAgent: await browser.userAgent() });
+  await page.setContent(barePage, { waitUntil: 'load' });
+  await page.waitForFunction(() => window.bareFrames && window.bareFrames.length > 10, { timeout: 60000 });
+  const from = await page.evaluate(() => performance.now());
+  await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+  const count = await page.evaluate((start) => {
+    const now = performance.now();
+    return { frames: window.bareFrames.filter((t) => t >= start).length, seconds: (now - start) / 1000 };
+  }, from);
+  await page.close();
+  return count.frames / count.seconds;
+}
+
 async function measureMatchFrames(page, seconds) {
   const from = await page.evaluate(() => performance.now());
   await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
@@ -238,6 +282,7 @@ async function walkToMatch(o, result, { launchChromium, chromium, server, probe,
       result.match_longest_frame_ms = full.longestMs;
       player.saveConsole();
       await player.page.close();
+      result.bare_webgl_fps = await bareWebglFps(browser, shape, 5);
     } finally {
       await twin.close().catch(() => {});
       await close();
