@@ -103,7 +103,8 @@ bool FrameLoop::step() {
     const bool last = finished();
     if (last && !platform_.options().screenshotOnExit.empty()) screenshot_ = platform_.options().screenshotOnExit;
     if (screenshot_) {
-        platform_.saveScreenshot(*screenshot_);
+        const bool saved = platform_.saveScreenshot(*screenshot_);
+        if (last && screenshot_ == platform_.options().screenshotOnExit) exitScreenshotFailed_ = !saved;
         screenshot_.reset();
     }
     platform_.present();
@@ -140,8 +141,11 @@ int runFrameLoop(Engine& engine, SdlPlatform& platform) {
     const FlushSavesWhenLeaving flushOnLeaving(engine.storage());
     FrameLoop loop(engine, platform);
     loop.run();
+    platform.closeWindowNow();
     engine.storage().flush();
-    return 0;
+    engine.log().flush();
+    // The screenshot asked for on the command line is what such a run is for.
+    return loop.exitScreenshotFailed() ? 1 : 0;
 }
 
 }  // namespace engine::sdl
