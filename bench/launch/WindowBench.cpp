@@ -242,7 +242,9 @@ ProgramRun runToFirstFrame(const std::vector<std::string>& args)
     if (::pipe(out) != 0) return run;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    // The game shows its log lines on standard error (all of them with --verbose).
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -280,7 +282,7 @@ void LaunchPairedWithBareProgram(benchmark::State& state)
     ScratchFolder documents("paired");
     const std::vector<std::string> game{BOXING_GAME_BINARY, "--width", "320", "--height", "480", "--scale", "2",
                                         "--frames", "1", "--assets", assets(), "--documents",
-                                        documents.path().string()};
+                                        documents.path().string(), "--verbose"};
     const std::vector<std::string> bare{BOXING_BARE_WINDOW_BINARY};
     // Warm-up: the first run also creates the saved files.
     if (!runToFirstFrame(bare).ok || !runToFirstFrame(game).ok) {

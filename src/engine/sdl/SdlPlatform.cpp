@@ -131,7 +131,7 @@ SdlVideoSubsystem::SdlVideoSubsystem(Logger& log) {
             started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         }
         if (started == 0 || !displayNamed || attempt == std::size(pauses)) break;
-        log.line(std::string("video: display ") + display + " refused (" + SDL_GetError() + "), trying again in " +
+        log.warn(std::string("video: display ") + display + " refused (" + SDL_GetError() + "), trying again in " +
                  std::to_string(pauses[attempt]) + " ms");
         SDL_Delay(pauses[attempt]);
     }
