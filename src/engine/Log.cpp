@@ -17,6 +17,11 @@ void LogOutput::setVerbose(bool verbose) {
     verbose_ = verbose;
 }
 
+void LogOutput::holdLinesForFile() {
+    const std::lock_guard lock(mutex_);
+    holdForFile_ = !fileOpen_;
+}
+
 std::string LogOutput::earlierRunFileName(int run) {
     const std::string name = fileName;
     const auto dot = name.rfind('.');
@@ -33,8 +38,8 @@ LogOutput::Opened LogOutput::openFile(const fs::path& folder) {
     }
     const fs::path path = folder / fileName;
     file_.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+    holdForFile_ = false;
     if (!file_) {
-        fileGivenUp_ = true;
         beforeFile_.clear();
         return Opened{{}, "cannot write " + path.string() + ": " + std::generic_category().message(errno)};
     }
@@ -70,7 +75,7 @@ void LogOutput::write(Severity severity, const std::string& text) {
     }
     if (fileOpen_) {
         writeToFile(severity, line);
-    } else if (!fileGivenUp_) {
+    } else if (holdForFile_) {
         beforeFile_.emplace_back(severity, text);
     }
 }

@@ -8,6 +8,7 @@
 // - the log file, once opened in the player's data folder, holds every line, those written
 //   before it was opened included. Each run starts a new "boxing.log"; the last runs'
 //   files are kept as "boxing.1.log" (the run before), "boxing.2.log" and "boxing.3.log".
+//   The lines written before it opens are held for it when the output is told to.
 //   Past maxFileBytes a run's file takes only warnings and errors.
 // A logger with no output of its own given writes to one made for it (terminal only).
 //
@@ -42,6 +43,8 @@ public:
 
     // Every line on the terminal too.
     void setVerbose(bool verbose);
+    // Keeps the lines written from now on until openFile, which writes them first.
+    void holdLinesForFile();
     // Starts this run's file in `folder`, moving the earlier runs' files one name on, and
     // writes every line so far into it. The file's path, or what went wrong.
     struct Opened {
@@ -68,8 +71,8 @@ private:
     bool fileOpen_ = false;
     std::size_t fileBytes_ = 0;
     bool fileFullNoted_ = false;
-    std::vector<std::pair<Severity, std::string>> beforeFile_;  // until the file is opened
-    bool fileGivenUp_ = false;                                  // nothing is kept for it any more
+    bool holdForFile_ = false;
+    std::vector<std::pair<Severity, std::string>> beforeFile_;  // held until the file is opened
 };
 
 class Logger {

@@ -101,9 +101,10 @@ LoadedFile Storage::load(const std::string& file) {
     if (writer_.hasPending(file)) writer_.flush();
 
     // Opened once and asked about through the descriptor, so that what is judged is what is
-    // read. Not blocking: a pipe in the file's place must not hold the game.
+    // read. Not blocking, and never the terminal: a pipe or a device in the file's place must
+    // not hold the game.
     const fs::path path = pathOf(file);
-    const OpenFile opened(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const OpenFile opened(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (opened.fd() < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) return {};

@@ -49,6 +49,7 @@ protected:
 };
 
 TEST_F(LogFile, TheTerminalShowsWarningsAndErrorsAndTheFileEveryLine) {
+    output->holdLinesForFile();
     struct Case {
         const char* what;
         bool verbose;
@@ -105,7 +106,16 @@ TEST_F(LogFile, PastItsCapAFileTakesOnlyWarningsAndErrors) {
     EXPECT_EQ(lines.back(), "a warning past the cap");
 }
 
+TEST_F(LogFile, WithoutAFileToWaitForNoLineIsHeld) {
+    log.line("not held");
+    ASSERT_FALSE(output->openFile(dir.path()).path.empty());
+    log.line("written");
+    EXPECT_EQ(fileLines(), (std::vector<std::string>{"written"}));
+}
+
 TEST_F(LogFile, AFolderThatCannotTakeTheFileSaysWhy) {
+    output->holdLinesForFile();
+    log.line("held for nothing");
     const auto opened = output->openFile(dir.path() / "no such folder");
     EXPECT_TRUE(opened.path.empty());
     EXPECT_NE(opened.failure.find("cannot write"), std::string::npos) << opened.failure;

@@ -104,6 +104,13 @@ NoDisplayError noDisplay(const std::string& reason) {
 // The art's scale, known before SDL has started: the first images are read for it at once.
 double expectedImageScale(const SdlOptions& options) { return options.scale; }
 
+std::shared_ptr<LogOutput> makeLogOutput(bool verbose) {
+    auto output = std::make_shared<LogOutput>();
+    output->setVerbose(verbose);
+    output->holdLinesForFile();  // opened once the documents folder is known
+    return output;
+}
+
 // Time spent a frame making textures of images read ahead.
 constexpr double prefetchUploadMsPerFrame = 4;
 
@@ -180,8 +187,8 @@ std::unique_ptr<DecodeWorker> SdlPlatform::startDecoding() {
 
 SdlPlatform::SdlPlatform(SdlOptions options)
     : options_(std::move(options)),
-      logOutput_(std::make_shared<LogOutput>()),
-      log_((logOutput_->setVerbose(options_.verbose), logOutput_)),
+      logOutput_(makeLogOutput(options_.verbose)),
+      log_(logOutput_),
       images_(log_),
       assetDir_(checkedAssetDir(options_, log_)),
       decoder_(startDecoding()),
