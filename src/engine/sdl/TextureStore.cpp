@@ -49,9 +49,12 @@ Texture TextureStore::load(const std::filesystem::path& assetDir, const std::str
 }
 
 int TextureStore::store(const ImageFile& file, SurfacePtr surface, const std::string& name) {
-    // The decoders take a file cut short without a word.
-    if (auto cut = cutShort(file.path)) {
-        log_.warn("image: " + file.path.filename().string() + " " + *cut + ": the file was cut short; showing what could be read of it");
+    // The decoders take a file cut short without a word. Each file is looked at once a run.
+    if (judged_.insert(file.path).second) {
+        if (auto cut = cutShort(file.path)) {
+            log_.warn("image: " + file.path.filename().string() + " " + *cut +
+                      ": the file was cut short; showing what could be read of it");
+        }
     }
     TexturePtr texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
     if (!texture) {
