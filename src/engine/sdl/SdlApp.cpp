@@ -92,6 +92,9 @@ bool FrameLoop::finished() const {
 
 bool FrameLoop::step() {
     pollEvents();
+    // Asked to quit (the dialog's OK, the window closed): nothing more is drawn, unless the
+    // last frame is to be saved.
+    if (platform_.quitRequested() && platform_.options().screenshotOnExit.empty()) return false;
 
     const std::uint64_t now = clock_->ticks();
     lastStep_ = lastTicks_ ? static_cast<Ms>(std::min<std::uint64_t>(now - *lastTicks_, maxStepMs)) : 0;

@@ -23,7 +23,8 @@ public:
     FrameLoop(Engine& engine, SdlPlatform& platform, LoopClock* clock = nullptr);
 
     // One frame: events, clock, drawing, screenshot if asked for, present. False once the
-    // app should stop (quit asked for, or the frame limit reached).
+    // app should stop (quit asked for, or the frame limit reached); a quit asked for by the
+    // frame's events ends it before anything is drawn (unless --screenshot wants that frame).
     bool step();
     // Frames until the app stops, paced to the options' frame rate.
     void run();
