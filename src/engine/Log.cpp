@@ -1,5 +1,6 @@
 #include "engine/Log.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -37,11 +38,13 @@ LogOutput::Opened LogOutput::openFile(const fs::path& folder) {
         if (fs::is_regular_file(from, ec)) fs::rename(from, folder / earlierRunFileName(run), ec);
     }
     const fs::path path = folder / fileName;
+    errno = 0;
     file_.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+    const int error = errno;
     holdForFile_ = false;
     if (!file_) {
         beforeFile_.clear();
-        return Opened{{}, "cannot write " + path.string() + ": " + std::generic_category().message(errno)};
+        return Opened{{}, "cannot write " + path.string() + (error != 0 ? ": " + std::generic_category().message(error) : "")};
     }
     fileOpen_ = true;
     for (const auto& [severity, text] : beforeFile_) writeToFile(severity, text + '\n');

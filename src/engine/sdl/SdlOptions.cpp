@@ -1,5 +1,6 @@
 #include "engine/sdl/SdlOptions.h"
 
+#include "engine/Log.h"
 #include "engine/Viewport.h"
 
 #include <charconv>
@@ -101,7 +102,8 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--scale") {
             auto s = realNumber(value);
             if (!s || !std::isfinite(*s) || *s < minScale || *s > maxScale) {
-                return failure("bad scale: " + value + " (the scale is a number from 0.25 to 8)");
+                return failure("bad scale: " + value + " (the scale is a number from " + shortNumber(minScale) + " to " +
+                               shortNumber(maxScale) + ")");
             }
             options.scale = *s;
         } else if (arg == "--frames") {
@@ -116,7 +118,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             options.assetDir = value;
         } else if (arg == "--documents") {
             options.documentsDir = value;
-        } else {
+        } else {  // --title, the last that takes a value
             options.title = value;
         }
     }
