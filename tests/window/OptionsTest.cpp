@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
+#include <set>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -160,6 +162,18 @@ TEST(Options, HelpAndTheReadmeListEveryOption) {
     for (const char* variable : {"BOXING_DOCUMENTS", "BOXING_ASSETS", "BOXING_SCREENSHOT_DIR"}) {
         EXPECT_NE(section.find(variable), std::string::npos) << variable;
     }
+    // And the two lists name the same options, no more.
+    const auto optionsIn = [](const std::string& text, const std::string& before) {
+        std::set<std::string> names;
+        for (auto at = text.find(before + "--"); at != std::string::npos; at = text.find(before + "--", at + 1)) {
+            const auto from = at + before.size();
+            auto end = from + 2;
+            while (end < text.size() && (std::isalpha(static_cast<unsigned char>(text[end])) != 0)) ++end;
+            names.insert(text.substr(from, end - from));
+        }
+        return names;
+    };
+    EXPECT_EQ(optionsIn(usage, "\n  "), optionsIn(section, "`"));
 }
 
 TEST(Options, HighResolutionNames) {
