@@ -144,7 +144,7 @@ void completeUnfinishedSave(const fs::path& folder, Logger& log) {
     const auto bytes = readBounded(journal, error);
     if (!bytes) {
         // Left where it is: it may hold the last save, and the files stay as they are.
-        log.line(std::string("Could not read the save journal ") + journalFileName + ": " + reasonOf(error) +
+        log.warn(std::string("Could not read the save journal ") + journalFileName + ": " + reasonOf(error) +
                  "; the saved files stay as they are");
         return;
     }
@@ -171,7 +171,7 @@ void completeUnfinishedSave(const fs::path& folder, Logger& log) {
     syncFolder(folder);
     if (!failures.empty()) {
         // Kept, so that the next launch tries again; the files it could write hold the batch.
-        log.line("Could not complete the save cut short (" + failures + "); its journal is kept for the next launch");
+        log.warn("Could not complete the save cut short (" + failures + "); its journal is kept for the next launch");
         return;
     }
     ::unlink(journal.c_str());
