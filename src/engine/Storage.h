@@ -115,6 +115,11 @@ public:
     // Called on the saving thread with the file's name each time a version is saved (the
     // headless write log).
     void setWriteObserver(std::function<void(const std::string&)> observer) { observer_ = std::move(observer); }
+    // Called on the saving thread with each group as it is handed over (for tests that
+    // follow the states the files may hold).
+    void setGroupObserver(std::function<void(const std::vector<SavedText>&)> observer) {
+        groupObserver_ = std::move(observer);
+    }
 
 private:
     LoadedFile setAside(const std::string& file, const std::string& why);
@@ -123,6 +128,7 @@ private:
     std::filesystem::path dir_;
     Logger& log_;
     std::function<void(const std::string&)> observer_;
+    std::function<void(const std::vector<SavedText>&)> groupObserver_;
     std::set<std::string> leftAsItIs_;
     std::set<std::string> skipReported_;  // left files whose skipped save has been logged
     struct Staged {
