@@ -47,6 +47,7 @@ bool Engine::key(const KeyEvent& event) {
     if (!keyHandler_) return false;
     const bool handled = keyHandler_(event);
     afterHandler();
+    handOverSaves();
     return handled;
 }
 
@@ -59,6 +60,7 @@ void Engine::touch(TouchPhase phase, Point p) {
         touches_.handle(*sceneLayer_, phase, p);
     }
     afterHandler();
+    handOverSaves();
 }
 
 void Engine::stepTo(Ms t) {
@@ -89,14 +91,23 @@ void Engine::advance(Ms ms) {
         if (scheduler_.fireNext(t)) afterHandler();
     }
     stepTo(target);
+    handOverSaves();
 }
 
-void Engine::settle() { afterHandler(); }
+void Engine::settle() {
+    afterHandler();
+    handOverSaves();
+}
 
 void Engine::afterHandler() {
     // A scene's create or enter may ask for yet another change; each is applied in turn.
     for (int i = 0; i < 64 && scenes_.hasPending(); ++i) scenes_.applyPending();
-    // What the handler saved is one group: one event's tables reach the disk together.
+}
+
+void Engine::handOverSaves() {
+    // What the handlers of this frame saved goes to the writer as one group, each table's
+    // text built once: an event's tables, all saved inside one handler, reach the disk
+    // together.
     storage_->handOverStaged();
 }
 

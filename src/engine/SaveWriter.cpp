@@ -307,7 +307,7 @@ void SaveWriter::settle() {
 
 void SaveWriter::finish() {
     if (!batchFailed_ && fault_) {
-        log_.line("Saving works again: the saved files hold the latest save");
+        log_.warn("Saving works again: the saved files hold the latest save");
         fault_.reset();
     }
     std::function<void()> hook;

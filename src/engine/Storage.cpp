@@ -119,6 +119,7 @@ void Storage::handOverStaged() {
     group.reserve(staged_.size());
     for (const auto& staged : staged_) group.push_back(SavedText{staged.file, staged.textOf()});
     staged_.clear();
+    if (groupObserver_) groupObserver_(group);
     writer_.handOver(std::move(group));
 }
 

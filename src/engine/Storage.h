@@ -1,13 +1,13 @@
 #pragma once
 // The app's documents folder, and JSON tables saved there.
 //
-// A save is staged and returns at once: what one handler saves (a hit's four damage tables
-// and its move, a win's three tables) is handed to the save writer (engine/SaveWriter.h)
-// as one group when the handler returns (handOverStaged, which the engine runs after every
-// handler), and the writer puts each group on the disk all or nothing. A table's text is
-// built once, when its group is handed over. flush() waits until everything saved is on
-// the disk; a load of a file with a version still waiting flushes first, so a load always
-// reads what was last saved. Before the first load, a save the last run left half done is
+// A save is staged and returns at once: what the handlers of one frame save (a hit's four
+// damage tables and its move, a win's three tables, each event inside one handler) is
+// handed to the save writer (engine/SaveWriter.h) as one group when the frame's input or
+// clock step is done (handOverStaged, which the engine runs then), and the writer puts
+// each group on the disk all or nothing. A table's text is built once a frame. flush()
+// waits until everything saved is on the disk; a load of a file with a version still
+// waiting flushes first, so a load always reads what was last saved. Before the first load, a save the last run left half done is
 // completed or dropped (engine/SaveJournal.h).
 //
 // A load never trusts the disk. It gives nothing, and says why in one log line, for:
@@ -103,8 +103,8 @@ public:
         handOverStaged();
         writer_.flush();
     }
-    // Waits for what is already handed over: safe from any thread. Since every handler's
-    // saves are handed over when it returns, that is everything saved but inside a handler.
+    // Waits for what is already handed over: safe from any thread. Since every frame's
+    // saves are handed over at its end, that is everything saved but in the frame running.
     void flushHandedOver() { writer_.flush(); }
     // Hands over what is staged, then waits until it would survive a power cut.
     void waitUntilDurable() {
@@ -121,6 +121,11 @@ public:
     // Called on the saving thread with the file's name each time a version is saved (the
     // headless write log).
     void setWriteObserver(std::function<void(const std::string&)> observer) { observer_ = std::move(observer); }
+    // Called on the saving thread with each group as it is handed over (for tests that
+    // follow the states the files may hold).
+    void setGroupObserver(std::function<void(const std::vector<SavedText>&)> observer) {
+        groupObserver_ = std::move(observer);
+    }
 
 private:
     LoadedFile setAside(const std::string& file, const std::string& why);
@@ -132,6 +137,7 @@ private:
     std::filesystem::path dir_;
     Logger& log_;
     std::function<void(const std::string&)> observer_;
+    std::function<void(const std::vector<SavedText>&)> groupObserver_;
     std::set<std::string> leftAsItIs_;
     std::set<std::string> skipReported_;  // left files whose skipped save has been logged
     struct Staged {

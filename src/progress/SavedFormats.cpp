@@ -70,19 +70,16 @@ nlohmann::json encodeTable(const BoutTable& table)
 
 std::string tableText(const BoutTable& table)
 {
-    std::string text;
-    text.reserve(static_cast<std::size_t>(boutCount) * 4 + 2);
-    text += '[';
-    char number[16];
-    bool first = true;
-    for (int entry : table) {
-        if (!first) text += ',';
-        first = false;
-        const auto end = std::to_chars(number, number + sizeof number, entry).ptr;
-        text.append(number, end);
+    // Sixty entries of at most 11 characters ("-2147483648"), their commas and brackets.
+    char text[static_cast<std::size_t>(boutCount) * 12 + 2];
+    char* at = text;
+    *at++ = '[';
+    for (int bout = 1; bout <= boutCount; ++bout) {
+        if (bout > 1) *at++ = ',';
+        at = std::to_chars(at, text + sizeof text, table[bout]).ptr;
     }
-    text += ']';
-    return text;
+    *at++ = ']';
+    return std::string(text, at);
 }
 
 SettingsReading readSettings(const nlohmann::json& saved)
