@@ -59,7 +59,8 @@ const js = place(join(args.game, 'ringside.js'), 'code');
 const wasm = place(join(args.game, 'ringside.wasm'), 'code');
 const page = place(join(webDir, 'page.js'), 'code');
 const pageFiles = place(join(webDir, 'files.js'), 'code');
-copyFileSync(join(args.assets, 'champstar@2x.png'), join(staging, 'icon.png'));
+// The game's icon: the player's portrait, as the desktop window has it.
+copyFileSync(join(args.assets, 'playerhead@2x.png'), join(staging, 'icon.png'));
 
 const html = readFileSync(join(webDir, 'index.html'), 'utf8').replace('src="page.js"', `src="${page.url}"`)
   .replace('src="files.js"', `src="${pageFiles.url}"`);

@@ -14,6 +14,7 @@ constexpr int maxHandlersPerInstant = 100000;
 
 Engine::Engine(Platform& platform, std::unique_ptr<RandomSource> random, std::unique_ptr<AdService> ads)
     : platform_(platform),
+      log_(platform.logOutput()),
       scheduler_(clock_),
       tweener_(clock_),
       display_(platform, clock_, log_),
@@ -46,6 +47,7 @@ bool Engine::key(const KeyEvent& event) {
     if (!keyHandler_) return false;
     const bool handled = keyHandler_(event);
     afterHandler();
+    handOverSaves();
     return handled;
 }
 
@@ -58,6 +60,7 @@ void Engine::touch(TouchPhase phase, Point p) {
         touches_.handle(*sceneLayer_, phase, p);
     }
     afterHandler();
+    handOverSaves();
 }
 
 void Engine::stepTo(Ms t) {
@@ -81,21 +84,30 @@ void Engine::advance(Ms ms) {
             handlersAtInstant = 0;
         }
         if (++handlersAtInstant > maxHandlersPerInstant) {
-            log_.line("Too many timers fall due at " + std::to_string(t) + " ms; the rest wait");
+            log_.warn("Too many timers fall due at " + std::to_string(t) + " ms; the rest wait");
             break;
         }
         stepTo(t);
         if (scheduler_.fireNext(t)) afterHandler();
     }
     stepTo(target);
+    handOverSaves();
 }
 
-void Engine::settle() { afterHandler(); }
+void Engine::settle() {
+    afterHandler();
+    handOverSaves();
+}
 
 void Engine::afterHandler() {
     // A scene's create or enter may ask for yet another change; each is applied in turn.
     for (int i = 0; i < 64 && scenes_.hasPending(); ++i) scenes_.applyPending();
-    // What the handler saved is one group: one event's tables reach the disk together.
+}
+
+void Engine::handOverSaves() {
+    // What the handlers of this frame saved goes to the writer as one group, each table's
+    // text built once: an event's tables, all saved inside one handler, reach the disk
+    // together.
     storage_->handOverStaged();
 }
 

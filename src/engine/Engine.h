@@ -79,6 +79,7 @@ public:
 
 private:
     void afterHandler();
+    void handOverSaves();
     void stepTo(Ms t);
     Platform& platform_;
     Logger log_;

@@ -135,7 +135,7 @@ void completeUnfinishedSave(const fs::path& folder, Logger& log) {
     const fs::path unfinished = folder / journalTemporaryName;
     if (present(unfinished)) {
         ::unlink(unfinished.c_str());
-        log.line(std::string("Dropped an unfinished save journal (") + journalTemporaryName +
+        log.warn(std::string("Dropped an unfinished save journal (") + journalTemporaryName +
                  "): the saved files keep the last whole save");
     }
     if (!present(journal)) return;
@@ -144,7 +144,7 @@ void completeUnfinishedSave(const fs::path& folder, Logger& log) {
     const auto bytes = readBounded(journal, error);
     if (!bytes) {
         // Left where it is: it may hold the last save, and the files stay as they are.
-        log.line(std::string("Could not read the save journal ") + journalFileName + ": " + reasonOf(error) +
+        log.error(std::string("Could not read the save journal ") + journalFileName + ": " + reasonOf(error) +
                  "; the saved files stay as they are");
         return;
     }
@@ -152,7 +152,7 @@ void completeUnfinishedSave(const fs::path& folder, Logger& log) {
     if (!batch) {
         ::unlink(journal.c_str());
         syncFolder(folder);
-        log.line(std::string("Dropped a torn save journal (") + journalFileName +
+        log.warn(std::string("Dropped a torn save journal (") + journalFileName +
                  "): the saved files keep the last whole save");
         return;
     }
@@ -171,11 +171,11 @@ void completeUnfinishedSave(const fs::path& folder, Logger& log) {
     syncFolder(folder);
     if (!failures.empty()) {
         // Kept, so that the next launch tries again; the files it could write hold the batch.
-        log.line("Could not complete the save cut short (" + failures + "); its journal is kept for the next launch");
+        log.error("Could not complete the save cut short (" + failures + "); its journal is kept for the next launch");
         return;
     }
     ::unlink(journal.c_str());
-    log.line("Completed the save cut short: " + std::to_string(batch->size()) + " files written from " +
+    log.warn("Completed the save cut short: " + std::to_string(batch->size()) + " files written from " +
              journalFileName);
 }
 

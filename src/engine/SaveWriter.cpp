@@ -224,7 +224,7 @@ bool SaveWriter::remakeFolderIfGone() {
     for (const auto& [file, text] : lastWritten_) {
         if (inBatch.count(file) == 0) batch_.insert(batch_.begin(), SavedText{file, text});
     }
-    log_.line("The documents folder " + folder_.string() + " was gone; made it again and saved " +
+    log_.warn("The documents folder " + folder_.string() + " was gone; made it again and saved " +
               std::to_string(batch_.size()) + " files into it");
     return true;
 }
@@ -307,7 +307,7 @@ void SaveWriter::settle() {
 
 void SaveWriter::finish() {
     if (!batchFailed_ && fault_) {
-        log_.line("Saving works again: the saved files hold the latest save");
+        log_.warn("Saving works again: the saved files hold the latest save");
         fault_.reset();
     }
     std::function<void()> hook;
@@ -329,7 +329,7 @@ void SaveWriter::batchFailed(const std::string& file, const std::string& reason)
     batchFailed_ = true;
     if (fault_ == reason) return;  // already said
     fault_ = reason;
-    log_.line("Could not save " + file + ": " + reason +
+    log_.error("Could not save " + file + ": " + reason +
               "; the saved files keep the last save that worked, and the game goes on and tries again with its "
               "next save");
 }

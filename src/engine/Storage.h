@@ -1,26 +1,30 @@
 #pragma once
 // The app's documents folder, and JSON tables saved there.
 //
-// A save is staged and returns at once: what one handler saves (a hit's four damage tables
-// and its move, a win's three tables) is handed to the save writer (engine/SaveWriter.h)
-// as one group when the handler returns (handOverStaged, which the engine runs after every
-// handler), and the writer puts each group on the disk all or nothing. A table's text is
-// built once, when its group is handed over. flush() waits until everything saved is on
-// the disk; a load of a file with a version still waiting flushes first, so a load always
-// reads what was last saved. Before the first load, a save the last run left half done is
+// A save is staged and returns at once: what the handlers of one frame save (a hit's four
+// damage tables and its move, a win's three tables, each event inside one handler) is
+// handed to the save writer (engine/SaveWriter.h) as one group when the frame's input or
+// clock step is done (handOverStaged, which the engine runs then), and the writer puts
+// each group on the disk all or nothing. A table's text is built once a frame. flush()
+// waits until everything saved is on the disk; a load of a file with a version still
+// waiting flushes first, so a load always reads what was last saved. Before the first load, a save the last run left half done is
 // completed or dropped (engine/SaveJournal.h).
 //
 // A load never trusts the disk. It gives nothing, and says why in one log line, for:
 // - no file: nothing is logged;
-// - a file larger than maxFileBytes: not read, moved aside as found ("<name>.corrupt",
-//   or the first free "<name>.corrupt-N"), its size logged;
-// - a file that is not JSON: moved aside the same way;
+// - a file that is not JSON: moved aside as found ("<name>.corrupt", or the first free
+//   "<name>.corrupt-N");
+// - a file larger than maxFileBytes whose first maxFileBytes hold no whole JSON value:
+//   moved aside the same way, its size logged;
 // - a file that cannot be read (no permission, a folder in its place, not a plain file):
 //   left where it is, with the system's reason, and never written over in this run.
 // A file that could not be moved aside is left as it is too. A file that is JSON is given
 // back with its bytes as found; values nested deeper than maxNesting levels and numbers
 // beyond what a double holds come back as null, and the reading names that damage, so
-// the caller can keep the rest. Every save of a file left as it is is skipped, with one log
+// the caller can keep the rest. Anything after the JSON value (NUL bytes, more text) is
+// damage of the same kind. A file over maxFileBytes whose first maxFileBytes hold one whole
+// JSON value is given back as that value, with its size as damage; the file itself is moved
+// aside whole first (keptAs names the copy), since only its first bytes were read. Every save of a file left as it is is skipped, with one log
 // line for the whole run.
 //
 // Copies (keepCopy) and files moved aside always take a name that nothing holds yet: no
@@ -36,6 +40,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/DurableFile.h"
 #include "engine/SaveWriter.h"
 
 namespace engine {
@@ -53,6 +58,7 @@ struct LoadedFile {
     nlohmann::json value;              // what the file holds, damaged values as null
     std::string asFound;               // the file's bytes
     std::vector<std::string> damage;   // what could not be held, one phrase per kind
+    std::string keptAs;                // the name the whole file was moved aside to, if it was
 };
 
 class Storage {
@@ -97,8 +103,8 @@ public:
         handOverStaged();
         writer_.flush();
     }
-    // Waits for what is already handed over: safe from any thread. Since every handler's
-    // saves are handed over when it returns, that is everything saved but inside a handler.
+    // Waits for what is already handed over: safe from any thread. Since every frame's
+    // saves are handed over at its end, that is everything saved but in the frame running.
     void flushHandedOver() { writer_.flush(); }
     // Hands over what is staged, then waits until it would survive a power cut.
     void waitUntilDurable() {
@@ -115,14 +121,23 @@ public:
     // Called on the saving thread with the file's name each time a version is saved (the
     // headless write log).
     void setWriteObserver(std::function<void(const std::string&)> observer) { observer_ = std::move(observer); }
+    // Called on the saving thread with each group as it is handed over (for tests that
+    // follow the states the files may hold).
+    void setGroupObserver(std::function<void(const std::vector<SavedText>&)> observer) {
+        groupObserver_ = std::move(observer);
+    }
 
 private:
     LoadedFile setAside(const std::string& file, const std::string& why);
+    LoadedFile loadTooLarge(const std::string& file, std::string firstBytes, const std::string& size);
+    // Renames the file to a fresh "<name>.corrupt" name; an empty path when that failed.
+    ClaimedName moveAside(const std::string& file);
     LoadedFile leave(const std::string& file, const std::string& why);
 
     std::filesystem::path dir_;
     Logger& log_;
     std::function<void(const std::string&)> observer_;
+    std::function<void(const std::vector<SavedText>&)> groupObserver_;
     std::set<std::string> leftAsItIs_;
     std::set<std::string> skipReported_;  // left files whose skipped save has been logged
     struct Staged {

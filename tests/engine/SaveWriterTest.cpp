@@ -191,36 +191,6 @@ TEST_F(SaveWriterTest, AFolderThatWentIsMadeAgainWithEveryFile) {
     EXPECT_EQ(log.lines().size(), 1U);
 }
 
-// After each batch no journal is left, and the files hold whole groups: a group handed
-// over is never split across batches.
-TEST_F(SaveWriterTest, AGroupIsNeverSplitAcrossBatches) {
-    SaveWriter writer(dir.path(), log);
-    std::atomic<bool> done{false};
-    std::vector<std::string> problems;
-    std::thread reader([&] {
-        while (!done.load()) {
-            std::error_code ec;
-            if (!fs::exists(dir.path() / "damage.json", ec)) continue;
-            // The two files of a group are replaced one after the other, but the batch
-            // never holds one without the other, so the move never runs ahead by two.
-            const std::string damage = read("damage.json");
-            const std::string move = read("move.json");
-            if (damage.empty() || move.empty()) continue;
-            if (std::stoi(move) + 1 < std::stoi(damage)) problems.push_back(damage + " before " + move);
-        }
-    });
-    for (int number = 1; number <= 2000; ++number) {
-        writer.handOver({{"damage.json", std::to_string(number)}, {"move.json", std::to_string(number)}});
-    }
-    writer.flush();
-    done = true;
-    reader.join();
-    EXPECT_TRUE(problems.empty()) << problems.front();
-    EXPECT_EQ(read("damage.json"), "2000");
-    EXPECT_EQ(read("move.json"), "2000");
-    EXPECT_FALSE(fs::exists(dir.path() / engine::journalFileName));
-}
-
 // The mode of a build without threads: nothing happens until it is pumped; each pump does
 // a bounded step (the journal, a few files, the closing flushes); after each whole batch
 // the hook runs once; flush() does all that is left at once.

@@ -47,6 +47,20 @@ TEST(SavedFormats, SettingsAndTablesReadBackExactlyAsWritten)
     EXPECT_EQ(reading.table, table);
 }
 
+// The text a table is saved as is the JSON text of its list, byte for byte, for every
+// kind of entry it can hold.
+TEST(SavedFormats, ATablesSavedTextIsItsJsonText)
+{
+    for (const int entry : {0, 1, 9, 10, 99, 123456, 2147483647, -1, -2147483647 - 1}) {
+        BoutTable table{};
+        for (int bout = 1; bout <= boutCount; ++bout) table[bout] = bout % 2 == 0 ? entry : bout;
+        EXPECT_EQ(tableText(table), encodeTable(table).dump()) << entry;
+        table[1] = entry;
+        table[60] = entry;
+        EXPECT_EQ(tableText(table), encodeTable(table).dump()) << entry;
+    }
+}
+
 TEST(SavedFormats, DefaultSettingsAreSoundAndMusicOnEverythingElseOff)
 {
     const json saved = encodeSettings(GlobalVars{});
@@ -118,12 +132,24 @@ INSTANTIATE_TEST_SUITE_P(
                       return e;
                   }(),
                   true, "bouts 5"},
-        TableCase{"negative, fraction, boolean, null, too large",
+        TableCase{"negative, fraction, boolean, null",
                   withEntry(withEntry(withEntry(withEntry(withEntry(json(std::vector<int>(60, 0)), 0, -1), 1, 2.5),
                                                 2, true),
                                       3, nullptr),
                             4, 3000000000LL),
-                  TableKind::Counts, {}, true, "bouts 1, 2, 3, 4, 5"},
+                  TableKind::Counts, {}, true, "not a whole number of at least 0 for bouts 1, 2, 3, 4|"},
+        // 2^31, 2^63 (read as unsigned), 2^64 (read as a double) and 1e300 are whole numbers,
+        // only too large to count.
+        TableCase{"whole numbers too large",
+                  withEntry(withEntry(withEntry(withEntry(withEntry(sixtyOf(0), 0, 2147483648LL), 1,
+                                                          9223372036854775808ULL),
+                                                2, 18446744073709551616.0),
+                                      3, 1e300),
+                            4, 2147483647),
+                  TableKind::Counts, {{5, 2147483647}}, true,
+                  "a whole number too large to count (above 2147483647) for bouts 1, 2, 3, 4|"},
+        TableCase{"completion mark of 2^63", withEntry(sixtyOf(0), 6, 9223372036854775808ULL),
+                  TableKind::CompletionMarks, {{7, 1}}, true, "above 1 for bouts 7"},
         TableCase{"completion mark above 1", withEntry(sixtyOf(0), 2, 3), TableKind::CompletionMarks, {{3, 1}},
                   true, "above 1 for bouts 3"}),
     testing::NamedByWhat{});

@@ -55,6 +55,7 @@ private:
         bool waiting = false;  // a stream whose file has not arrived yet
     };
     bool openWaitingStream(Sound& sound);
+    void warnIfCutShort(const std::filesystem::path& path, const std::string& file);
     SoundId load(const std::string& file, bool stream);
     void ensureChannel(int channel);
     void haltMusic();

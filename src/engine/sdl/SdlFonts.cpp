@@ -5,7 +5,7 @@
 namespace engine::sdl {
 
 FontCache::FontCache(std::filesystem::path fontFile, Logger& log) : file_(std::move(fontFile)), log_(log) {
-    if (file_.empty()) log_.line("text: no font, texts are not drawn");
+    if (file_.empty()) log_.warn("text: no font, texts are not drawn");
 }
 
 TTF_Font* FontCache::font(int pixelSize) {
@@ -15,7 +15,7 @@ TTF_Font* FontCache::font(int pixelSize) {
     if (it != fonts_.end()) return it->second.get();
     FontPtr opened(TTF_OpenFont(file_.string().c_str(), pixelSize));
     if (!opened) {
-        if (!failureLogged_) log_.line("text: cannot open " + file_.string() + ": " + TTF_GetError());
+        if (!failureLogged_) log_.warn("text: cannot open " + file_.string() + ": " + TTF_GetError());
         failureLogged_ = true;
         return nullptr;
     }

@@ -25,7 +25,7 @@ std::filesystem::path findSansSerifFont(Logger& log) {
     // A configuration of our own, so nothing global of fontconfig's is left behind.
     ConfigPtr config(FcInitLoadConfigAndFonts());
     if (!config) {
-        log.line("text: fontconfig could not load its configuration");
+        log.warn("text: fontconfig could not load its configuration");
         return {};
     }
     PatternPtr pattern(FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif")));
@@ -35,12 +35,12 @@ std::filesystem::path findSansSerifFont(Logger& log) {
     FcResult result = FcResultNoMatch;
     PatternPtr match(FcFontMatch(config.get(), pattern.get(), &result));
     if (!match || result != FcResultMatch) {
-        log.line("text: no sans-serif font found");
+        log.warn("text: no sans-serif font found");
         return {};
     }
     FcChar8* file = nullptr;
     if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || file == nullptr) {
-        log.line("text: the sans-serif font has no file");
+        log.warn("text: the sans-serif font has no file");
         return {};
     }
     return std::filesystem::path(reinterpret_cast<const char*>(file));

@@ -12,7 +12,7 @@ std::filesystem::path findSansSerifFont(Logger& log) {
     const std::filesystem::path bundled = "/fonts/DejaVuSans.ttf";
     std::error_code ec;
     if (std::filesystem::is_regular_file(bundled, ec)) return bundled;
-    log.line("text: the bundled font " + bundled.string() + " is missing");
+    log.warn("text: the bundled font " + bundled.string() + " is missing");
     return {};
 }
 
