@@ -86,11 +86,24 @@ inline constexpr std::array moveArt{
 inline constexpr int beltWidth = 280;
 inline constexpr int beltHeight = 170;
 
+// The three ring pictures: the crowd behind the ropes, the canvas the fighters stand on and,
+// below the ring's edge, the apron with the championship's name. Rows and columns of the
+// picture, from its top-left corner; the match draws it centred 60 units above the content
+// centre, so its top-left lies 32 left of and 108 above the content area's.
+struct RingPicture {
+    int width;
+    int height;
+    int postInset;    // the corner posts stand this far in from the left and right edges
+    int canvasTop;    // the canvas begins at this row, under the lowest rope's posts
+    int canvasFront;  // and ends here, at the ring's edge; the apron lies below it
+};
+inline constexpr RingPicture ringPicture{backdropWidth, 576, 40, 372, 486};
+
 // The match screen: rings, papers, row controls, banners, results, belts, hints, notices.
 inline constexpr std::array matchArt{
-    ImageSpec{"localring.png", backdropWidth, 576},
-    ImageSpec{"nationalring.png", backdropWidth, 576},
-    ImageSpec{"worldring.png", backdropWidth, 576},
+    ImageSpec{"localring.png", ringPicture.width, ringPicture.height},
+    ImageSpec{"nationalring.png", ringPicture.width, ringPicture.height},
+    ImageSpec{"worldring.png", ringPicture.width, ringPicture.height},
     ImageSpec{"sprites/papertop.jpg", backdropWidth, 250},
     ImageSpec{"sprites/paperbottom.jpg", backdropWidth, 260},
     ImageSpec{"iconcross.png", iconSize, iconSize},
