@@ -222,6 +222,13 @@ Point SdlPlatform::windowPointToContent(double x, double y) const {
     return viewport_.windowToContent(Point{x * sx, y * sy});
 }
 
+double SdlPlatform::pixelsPerPoint() const {
+    int pointsW = 0;
+    int pointsH = 0;
+    SDL_GetWindowSize(window_.get(), &pointsW, &pointsH);
+    return pointsW > 0 ? viewport_.windowWidth() / static_cast<double>(pointsW) : 1;
+}
+
 Point SdlPlatform::normalizedToContent(double x, double y) const {
     return viewport_.windowToContent(Point{x * viewport_.windowWidth(), y * viewport_.windowHeight()});
 }

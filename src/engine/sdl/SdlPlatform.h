@@ -78,6 +78,7 @@ public:
     int windowPixelHeight() const override { return viewport_.windowHeight(); }
     // The art is chosen by the scale asked for, whatever the window's size.
     double imageScaleFactor() const override { return options_.scale; }
+    double pixelsPerPoint() const override;
     std::filesystem::path documentsDir() override { return documentsDir_; }
     std::filesystem::path assetDir() override { return assetDir_; }
     void setIdleTimer(bool enabled) override;
