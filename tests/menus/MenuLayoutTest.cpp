@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Heads, PressedHeads,
                                            PressedHead{"bout 41", "world", {1, 36}, 41, "miniheadbig21.png"},
                                            PressedHead{"bout 60", "world", {1, 36, 41, 46, 51, 56}, 60,
                                                        "miniheadbig30.png"}),
-                         CaseName());
+                         NamedByWhat());
 
 // --- Poster ----------------------------------------------------------------------------
 
