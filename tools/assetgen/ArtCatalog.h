@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Viewport.h"
+
 namespace assetgen::catalog {
 
 struct ImageSpec {
@@ -30,8 +32,9 @@ inline constexpr int rowButtonWidth = 170;
 inline constexpr int rowButtonHeight = 42;
 
 // Backgrounds are wider and taller than the 320 x 480 content area so that they still
-// cover a phone that shows more than it.
-inline constexpr int backdropWidth = 384;
+// cover a phone that shows more than it: as far as the engine ever shows around it.
+inline constexpr int backdropWidth = static_cast<int>(engine::Viewport::maxVisibleWidth);
+inline constexpr int backdropHeight = static_cast<int>(engine::Viewport::maxVisibleHeight);
 
 // Icons and labels of the move rows, the player's and the opponent's, that do not depend on
 // a bout: the opponents' per-bout slot icons are added from the roster.
@@ -158,7 +161,7 @@ inline constexpr int nameplateHeight = 44;
 inline constexpr int opponentCount = 30;
 
 inline constexpr std::array menuArt{
-    ImageSpec{"paper.jpg", backdropWidth, 720},
+    ImageSpec{"paper.jpg", backdropWidth, backdropHeight},
     ImageSpec{"localchamp.png", champButtonWidth, champButtonHeight},
     ImageSpec{"localchampbig.png", champButtonWidth, champButtonHeight},
     ImageSpec{"nationalchamp.png", champButtonWidth, champButtonHeight},
