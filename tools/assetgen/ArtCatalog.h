@@ -102,6 +102,11 @@ struct RingPicture {
 };
 inline constexpr RingPicture ringPicture{backdropWidth, 576, 40, 372, 486};
 
+// The small red panel of the results and the confirm dialogs (frame "smallredmenu" of the
+// interface sheet) leaves the lowest rows of its frame clear: on a screen 480 units tall a
+// knocked-out opponent lies just below it.
+inline constexpr int smallPanelClearRows = 8;
+
 // The match screen: rings, papers, row controls, banners, results, belts, hints, notices.
 inline constexpr std::array matchArt{
     ImageSpec{"localring.png", ringPicture.width, ringPicture.height},

@@ -259,8 +259,6 @@ void targetButton(cairo_t* cr, double w, double h, bool pressed) {
 
 // --- panels, labels and texts -------------------------------------------------------------
 
-constexpr double smallPanelClearRows = 8;
-
 void redMenu(cairo_t* cr, double w, double h) {
     style::panel(cr, 0, 0, w, h, style::darkRed, 14, 3);
     style::panel(cr, 5, 5, w - 10, h - 12, style::red, 10, 0);
@@ -471,9 +469,7 @@ std::map<std::string, FrameArt> interfaceArt() {
     art["dmg"] = [](cairo_t* cr, double w, double h) { caption(cr, w, h, "DMG", style::red, style::ink); };
     art["sta"] = [](cairo_t* cr, double w, double h) { caption(cr, w, h, "STA", style::orange, style::ink); };
     art["bigredmenu"] = pauseMenu;
-    // The small panel of the results and the confirm dialogs leaves the lowest rows of its
-    // frame clear: on a screen 480 units tall a knocked-out opponent lies just below it.
-    art["smallredmenu"] = [](cairo_t* cr, double w, double h) { redMenu(cr, w, h - smallPanelClearRows); };
+    art["smallredmenu"] = [](cairo_t* cr, double w, double h) { redMenu(cr, w, h - catalog::smallPanelClearRows); };
     art["redcross"] = [](cairo_t* cr, double w, double h) { art::crossMark(cr, w / 2, h / 2, w - 4, style::red); };
     art["greyscreen"] = [](cairo_t* cr, double w, double h) {
         cairo_rectangle(cr, 0, 0, w, h);
