@@ -2,8 +2,9 @@
 // One player's first session in the real game window, driven by real mouse clicks and key
 // presses: main menu, bout selection, the eleven pages of the tutorial, the poster, the
 // match (the hint, attack - row - head, attack - row - body), the pause menu and its quit,
-// the statistics, and the quit dialog (Cancel, then OK, which ends the game). A screenshot
-// of every screen is checked against the game's twin and kept.
+// the statistics, bout 1 again through the tutorial and won by a knockout (the knocked-out
+// opponent checked where he lies), and the quit dialog (Cancel, then OK, which ends the
+// game). A screenshot of every screen is checked against the game's twin and kept.
 
 #include <chrono>
 #include <filesystem>
@@ -56,6 +57,9 @@ private:
     bool savedAtLeast(const std::string& file, int bout, int atLeast, std::chrono::milliseconds patience);
     bool checkQuitTime(std::chrono::steady_clock::time_point ended);
     bool checkSavedFiles();
+    bool punchToTheHead(int row, int dealtSoFar, const std::string& file);
+    bool winByKnockout();
+    bool knockedOutInTheRing(const std::string& file);
     void note(const std::string& line);
     bool fail(const std::string& why);
     std::optional<RgbaImage> capture(std::filesystem::path& file);
