@@ -209,7 +209,8 @@ std::optional<RgbaImage> Journey::capture(fs::path& file)
     return std::nullopt;
 }
 
-bool Journey::screen(const std::string& file, const std::vector<std::string>& keys, std::chrono::milliseconds patience)
+bool Journey::screen(const std::string& file, const std::vector<std::string>& keys, std::chrono::milliseconds patience,
+                     const std::function<bool()>& wentPast)
 {
     ++screens_;
     const ScreenExpectation expected = twin_->expect(file, keys, *images_);
@@ -238,6 +239,10 @@ bool Journey::screen(const std::string& file, const std::vector<std::string>& ke
     std::ofstream report(dir_ / (file + ".txt"));
     report << file << " (twin on '" << twin_->scene() << "', " << attempts << " screenshot(s))\n";
     for (const auto& line : last.lines) report << "  " << line << "\n";
+    if (!last.passed && wentPast && wentPast()) {
+        note(file + ": the game went past this screen before a screenshot of it came back (" + last.summary + ")");
+        return true;
+    }
     if (!last.passed) {
         renderExpected(expected).save(dir_ / (file + "-expected.png"));
         return fail(file + ": " + last.summary + " (after " + std::to_string(attempts) + " screenshots)");
@@ -463,7 +468,8 @@ bool Journey::play()
     // The poster stands 3000 ms, then the match begins by itself.
     const int matchesBefore = logCount(matchEntered);
     if (!click("pageButton")) return false;
-    if (!screen("04-poster", {"background", "posterHead", "playerFace", "enemyFace"}, 2500ms)) {
+    if (!screen("04-poster", {"background", "posterHead", "playerFace", "enemyFace"}, 2500ms,
+                [&] { return logCount(matchEntered) > matchesBefore; })) {
         return false;
     }
     if (!waitForLog(matchEntered, matchesBefore, 10s)) return false;

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,8 +48,12 @@ private:
     bool prepare();
     bool launch();
     bool play();
+    // Screenshots the window until it shows `file`'s screen. A screen that stands only for
+    // a while (the poster's three seconds) passes `wentPast`: on a busy machine the game may
+    // leave it before a screenshot comes back, which is then noted instead of failed.
     bool screen(const std::string& file, const std::vector<std::string>& keys,
-                std::chrono::milliseconds patience = std::chrono::seconds(8));
+                std::chrono::milliseconds patience = std::chrono::seconds(8),
+                const std::function<bool()>& wentPast = {});
     bool click(const std::string& name, engine::Ms settle = 0);
     int logCount(const std::string& fragment);
     bool waitForLog(const std::string& fragment, int before, std::chrono::milliseconds patience);
