@@ -252,10 +252,10 @@ def main(folder):
                 note = "handed over to the save writer as one group"
                 if key.startswith("SaveOneHit/"):
                     goal = f"<= 0.1 ms: {verdict(run['median_ms'] <= 0.1)}"
-            figure = f"median {fmt(run['median_ms'])} ms, worst {fmt(run['worst_ms'])} ms"
+            shown = f"median {fmt(run['median_ms'])} ms, worst {fmt(run['worst_ms'])} ms"
             if "p99_ms" in run:
-                figure = f"median {fmt(run['median_ms'])} ms, p99 {fmt(run['p99_ms'])} ms, worst {fmt(run['worst_ms'])} ms"
-            rows.append((f"{title} ({run.get('label', '')})", figure, goal, files_text(run['files_per_op']), note))
+                shown = f"median {fmt(run['median_ms'])} ms, p99 {fmt(run['p99_ms'])} ms, worst {fmt(run['worst_ms'])} ms"
+            rows.append((f"{title} ({run.get('label', '')})", shown, goal, files_text(run['files_per_op']), note))
 
     for name, title in (("memory.txt", "headless, bouts 1, 21 and 41"),):
         kib = peak(folder, name)
