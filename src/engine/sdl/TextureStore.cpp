@@ -61,6 +61,7 @@ int TextureStore::store(const ImageFile& file, SurfacePtr surface, const std::st
     entry.width = surface->w;
     entry.height = surface->h;
     entry.scale = file.scale;
+    entry.generation = nextGeneration_++;
     surface.reset();  // the pixels live in the texture now
     // Reuse the slot of a texture given back before growing the table.
     std::size_t slot = 0;
@@ -75,7 +76,11 @@ void TextureStore::release(int id) {
     if (id < 0 || static_cast<std::size_t>(id) >= entries_.size()) return;
     Entry& entry = entries_[static_cast<std::size_t>(id)];
     if (!entry.texture || entry.users <= 0) return;
-    if (--entry.users == 0 && !entry.kept) unused_.push_back(id);
+    if (--entry.users == 0 && !entry.kept) giveBack(id);
+}
+
+void TextureStore::giveBack(int id) {
+    unused_.push_back(Unused{id, entries_[static_cast<std::size_t>(id)].generation, presented_});
 }
 
 void TextureStore::drop(int id) {
@@ -102,29 +107,42 @@ void TextureStore::prefetch(const std::filesystem::path& assetDir, const std::ve
         wishes[chosen.path] = Wish{file, chosen.scale};
         if (byPath_.count(chosen.path) == 0) toDecode.push_back(chosen.path);
     }
-    // Made for the previous wish and not taken: given back.
+    // Made for the previous wish and not taken: given back between frames.
     for (std::size_t id = 0; id < entries_.size(); ++id) {
         Entry& entry = entries_[id];
-        if (entry.texture && entry.wished && wishes.count(entry.path) == 0) drop(static_cast<int>(id));
+        if (entry.texture && entry.wished && wishes.count(entry.path) == 0) {
+            entry.wished = false;
+            if (entry.users == 0 && !entry.kept) giveBack(static_cast<int>(id));
+        }
     }
     wishes_ = std::move(wishes);
     worker_.want(toDecode);
 }
 
-void TextureStore::afterPresent(double budgetMs) {
+bool TextureStore::releaseUnused(double budgetMs) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
     bool gaveBack = false;
-    for (int id : unused_) {
-        Entry& entry = entries_[static_cast<std::size_t>(id)];
-        if (entry.texture && entry.users == 0 && !entry.kept && !entry.wished) {
-            drop(id);
-            gaveBack = true;
+    while (!unused_.empty() && unused_.front().afterPresent < presented_) {
+        const Unused next = unused_.front();
+        unused_.pop_front();
+        Entry& entry = entries_[static_cast<std::size_t>(next.id)];
+        // Taken over meanwhile, or its slot holds another texture by now: it stays.
+        if (!entry.texture || entry.generation != next.generation || entry.users != 0 || entry.kept || entry.wished) {
+            continue;
         }
+        drop(next.id);
+        gaveBack = true;
+        if (static_cast<double>(SDL_GetPerformanceCounter() - start) > budgetMs * ticksPerMs) break;
     }
-    unused_.clear();
+    return gaveBack;
+}
+
+void TextureStore::afterPresent(double budgetMs, double releaseBudgetMs) {
     // The driver frees a destroyed texture's pixels only once it has drawn past it, and the
     // last pictures read ahead are freed as they are uploaded: the memory goes back to the
     // system a few frames later.
-    if (gaveBack) framesToTrim_ = trimDelayFrames;
+    if (releaseUnused(releaseBudgetMs)) framesToTrim_ = trimDelayFrames;
 
     const Uint64 start = SDL_GetPerformanceCounter();
     const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
@@ -163,6 +181,10 @@ std::size_t TextureStore::textureBytes() const {
         if (e.texture) bytes += static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
     }
     return bytes;
+}
+
+bool TextureStore::hasWorkBetweenFrames() const {
+    return !unused_.empty() || framesToTrim_ > 0 || !prefetchSettled();
 }
 
 bool TextureStore::prefetchSettled() const { return wishes_.empty() || (worker_.idle() && worker_.readyCount() == 0); }
