@@ -43,6 +43,8 @@ public:
 
     std::size_t textureCount() const { return textures_.textureCount(); }
     std::size_t cachedTextCount() const { return texts_.size(); }
+    // The pixels of the texts the last frame drew, 4 bytes each.
+    std::size_t textBytesDrawn() const;
 
 private:
     struct CachedText {

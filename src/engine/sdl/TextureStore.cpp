@@ -183,6 +183,14 @@ std::size_t TextureStore::textureBytes() const {
     return bytes;
 }
 
+std::size_t TextureStore::bytesInUse() const {
+    std::size_t bytes = 0;
+    for (const Entry& e : entries_) {
+        if (e.texture && e.users > 0) bytes += static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
+    }
+    return bytes;
+}
+
 bool TextureStore::hasWorkBetweenFrames() const {
     return !unused_.empty() || framesToTrim_ > 0 || !prefetchSettled();
 }

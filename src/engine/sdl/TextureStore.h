@@ -60,6 +60,7 @@ public:
     SDL_Texture* get(int id) const;
     std::size_t textureCount() const;     // every texture held, in use or not
     std::size_t textureBytes() const;     // their pixels, 4 bytes each
+    std::size_t bytesInUse() const;       // the pixels of those a screen shows now
     bool prefetchSettled() const;         // every wished file decoded and made into a texture
 
 private:
