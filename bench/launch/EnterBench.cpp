@@ -11,8 +11,9 @@
 // Between entries the player looks at each screen as a player does: turns of the game's
 // frame loop at 60 a second of real time (drawn only when the screen changes, the work
 // between frames done after each), until what the screen reads ahead for the next one is
-// ready or a quick player would have tapped (the poster always stands for its 3 s; the
-// time it is not needed is skipped on the game's clock). The longest of those turns is
+// ready, but at least as long as the quickest player takes to see it and tap, and at most
+// as long as a quick player would (the poster always stands for its 3 s; the time it is
+// not needed is skipped on the game's clock). The longest of those turns is
 // reported too: what a screen left gives back is spread over them.
 //
 //   BOXING_BENCH_BOUTS=1,21,41 bench_window_enter    (default: every bout, 1 to 60)
@@ -67,6 +68,9 @@ std::vector<int> boutsToEnter()
     return bouts;
 }
 
+// No player sees a screen and taps on it in less than this.
+constexpr double quickestReactionMs = 250;
+
 // The game in a window, as main() opens it.
 class WindowGame {
 public:
@@ -95,17 +99,20 @@ public:
     }
 
     // Real turns at 60 a second until the images named for the next screen are ready and
-    // what the last screen gave back is gone, at most `longest` ms.
+    // what the last screen gave back is gone: at least a player's reaction time, at most
+    // `longest` ms.
     void lookAtScreen(double longest)
     {
         const auto start = Clock::now();
+        const double shortest = std::min(longest, quickestReactionMs);
         do {
             const auto frameStart = Clock::now();
             frame(16);
             const double spent = msSince(frameStart);
             longestTurnMs_ = std::max(longestTurnMs_, spent);
             if (spent < 16.7) std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int>((16.7 - spent) * 1e3)));
-        } while ((!platform_.textures().prefetchSettled() || platform_.hasWorkBetweenFrames()) && msSince(start) < longest);
+        } while (msSince(start) < shortest ||
+                 ((!platform_.textures().prefetchSettled() || platform_.hasWorkBetweenFrames()) && msSince(start) < longest));
     }
 
     // Times one entry: `go` asks for the screen; then its first frame is drawn and presented.
