@@ -97,8 +97,11 @@ def main(folder):
                          f"median {fmt(median)} ms, p99 {fmt(enter[key + '_p99_ms'])} ms, "
                          f"worst {fmt(worst)} ms",
                          f"worst <= 33 ms, median <= 16.7 ms: {verdict(met)}", "",
-                         "tap to the end of the first frame presented, vsync off"
-                         + (f"; longest turn between entries {fmt(between)} ms" if between is not None else "")))
+                         "tap to the end of the first frame presented, vsync off"))
+        if between is not None:
+            rows.append(("Longest turn of the frame loop between screen entries, in the window",
+                         f"{fmt(between)} ms", "", "",
+                         "what a screen left gives back goes in these turns, a few textures each"))
     idle = load(folder, "window-idle")
     for name, title in (("WindowIdleMainMenu", "main menu"), ("WindowIdleBoutSelection", "bout selection")):
         run = idle.get(name)
