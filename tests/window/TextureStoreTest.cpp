@@ -129,5 +129,34 @@ TEST_F(TextureStoreTest, AScreenLeftGivesItsTexturesBackAFewAtATimeBetweenFrames
     }
 }
 
+// A screen's image that the next screen names ahead without showing it (a new try leaves
+// the match for its poster, which names the match's images again) stays as read ahead: it
+// is neither given back nor read again.
+TEST_F(TextureStoreTest, WhatTheNextScreenNamesAheadStaysThoughTheScreenLeftGaveItBack) {
+    struct Case {
+        const char* what;
+        bool namedBeforeGivenBack;  // the screen named it for its followers while showing it
+    };
+    for (const Case c : {Case{"named by the screen that follows", false}, Case{"named by the screen that showed it", true}}) {
+        SCOPED_TRACE(c.what);
+        writeSolidPng(assets() / "a.png", 16, 16, imageColour);
+        const std::size_t before = store().textureCount();
+        const engine::Texture a = load("a.png");
+        if (c.namedBeforeGivenBack) store().prefetch(assets(), {"a.png"}, 1);
+        store().release(a.id);
+        if (!c.namedBeforeGivenBack) store().prefetch(assets(), {"a.png"}, 1);
+        for (int turn = 0; turn < 5; ++turn) frame();
+        EXPECT_EQ(store().textureCount(), before + 1);
+        std::filesystem::remove(assets() / "a.png");  // nothing is read again
+        const engine::Texture again = load("a.png");
+        EXPECT_EQ(again.id, a.id);
+        // Once nobody shows or names it any more, it goes.
+        store().release(again.id);
+        store().prefetch(assets(), {}, 1);
+        for (int turn = 0; turn < 5; ++turn) frame();
+        EXPECT_EQ(store().textureCount(), before);
+    }
+}
+
 }  // namespace
 }  // namespace windowtest

@@ -76,7 +76,14 @@ void TextureStore::release(int id) {
     if (id < 0 || static_cast<std::size_t>(id) >= entries_.size()) return;
     Entry& entry = entries_[static_cast<std::size_t>(id)];
     if (!entry.texture || entry.users <= 0) return;
-    if (--entry.users == 0 && !entry.kept) giveBack(id);
+    if (--entry.users == 0 && !entry.kept) {
+        // Named ahead for the screen that follows: it stays for that one, as if read ahead.
+        if (wishes_.count(entry.path) != 0) {
+            entry.wished = true;
+        } else {
+            giveBack(id);
+        }
+    }
 }
 
 void TextureStore::giveBack(int id) {
@@ -105,7 +112,15 @@ void TextureStore::prefetch(const std::filesystem::path& assetDir, const std::ve
         const ImageFile chosen = chooseImageFile(assetDir, file, imageScale, variant_.suffix, variant_.fromScale);
         if (wishes.count(chosen.path) != 0) continue;
         wishes[chosen.path] = Wish{file, chosen.scale};
-        if (byPath_.count(chosen.path) == 0) toDecode.push_back(chosen.path);
+        const auto held = byPath_.find(chosen.path);
+        if (held == byPath_.end()) {
+            toDecode.push_back(chosen.path);
+            continue;
+        }
+        // Given back by the screen just left and named again: it stays, as if read ahead,
+        // instead of going and being read again on the spot.
+        Entry& entry = entries_[static_cast<std::size_t>(held->second)];
+        if (entry.users == 0 && !entry.kept) entry.wished = true;
     }
     // Made for the previous wish and not taken: given back between frames.
     for (std::size_t id = 0; id < entries_.size(); ++id) {
