@@ -138,7 +138,7 @@ bool TextureStore::releaseUnused(double budgetMs) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
     bool gaveBack = false;
-    while (!unused_.empty() && unused_.front().afterPresent < presented_) {
+    while (!unused_.empty() && unused_.front().shownWhenGiven < presented_) {
         const Unused next = unused_.front();
         unused_.pop_front();
         Entry& entry = entries_[static_cast<std::size_t>(next.id)];

@@ -2,9 +2,10 @@
 // The textures of the window, by file. A texture is shared by every load of its file and
 // given back when the last user releases it, but only once a frame has been presented
 // after that, and a few at a time between frames: a screen that follows another and shows
-// the same files takes them over instead of reading them again, and the new screen's first
-// frame never waits for the old one's textures to go. Files kept for the app (the sheets several screens share)
-// are never given back. Images named ahead of need are decoded by the worker and made
+// the same files takes them over instead of reading them again, and the new screen's
+// first frame never waits for the old one's textures to go. A texture given back that the
+// next screen names ahead stays, as if read ahead. Files kept for the app (the sheets
+// several screens share) are never given back. Images named ahead of need are decoded by the worker and made
 // into textures a few a frame, so that the screen that shows them finds them ready.
 // Textures are made and drawn on the game thread only.
 
@@ -76,11 +77,11 @@ private:
         bool wished = false;  // made ahead of need, not yet taken
         std::uint64_t generation = 0;  // tells a slot's textures apart
     };
-    // A texture given back, once `presented_` has passed `afterPresent`.
+    // A texture given back; it goes once `presented_` has passed `shownWhenGiven`.
     struct Unused {
         int id = -1;
         std::uint64_t generation = 0;
-        std::uint64_t afterPresent = 0;
+        std::uint64_t shownWhenGiven = 0;
     };
     void giveBack(int id);
     bool releaseUnused(double budgetMs);
