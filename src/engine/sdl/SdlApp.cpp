@@ -99,6 +99,9 @@ bool FrameLoop::finished() const {
 
 bool FrameLoop::step() {
     pollEvents();
+    // Asked to quit (the dialog's OK, the window closed): nothing more is drawn, unless the
+    // last frame is to be saved.
+    if (platform_.quitRequested() && platform_.options().screenshotOnExit.empty()) return false;
 
     const std::uint64_t now = clock_->ticks();
     const std::uint64_t longest = static_cast<std::uint64_t>(maxStepMs) + sleptMs_;
@@ -114,7 +117,8 @@ bool FrameLoop::step() {
     lastStepDrew_ = engine_.renderIfChanged();
     if (lastStepDrew_) {
         if (screenshot_) {
-            platform_.saveScreenshot(*screenshot_);
+            const bool saved = platform_.saveScreenshot(*screenshot_);
+            if (last && screenshot_ == platform_.options().screenshotOnExit) exitScreenshotFailed_ = !saved;
             screenshot_.reset();
         }
         platform_.present();
@@ -190,8 +194,11 @@ int runFrameLoop(Engine& engine, SdlPlatform& platform) {
     const FlushSavesWhenLeaving flushOnLeaving(engine.storage());
     FrameLoop loop(engine, platform);
     loop.run();
+    platform.closeWindowNow();
     engine.storage().flush();
-    return 0;
+    engine.log().flush();
+    // The screenshot asked for on the command line is what such a run is for.
+    return loop.exitScreenshotFailed() ? 1 : 0;
 }
 
 }  // namespace engine::sdl

@@ -27,7 +27,8 @@ public:
 
     // One turn: events, clock, the frame drawn, saved if asked for and presented when it
     // changed, then the work between frames. False once the app should stop (quit asked
-    // for, or the frame limit reached).
+    // for, or the frame limit reached); a quit asked for by the turn's events ends it before
+    // anything is drawn (unless --screenshot wants that frame).
     bool step();
     // Until the next turn: the rest of a frame period while frames are running (something
     // moves, the last turn drew, work is left between frames); otherwise asleep until an
@@ -44,6 +45,8 @@ public:
     void requestScreenshot(std::filesystem::path file) { screenshot_ = std::move(file); }
     // The time step of the last frame (for tests).
     Ms lastStep() const { return lastStep_; }
+    // The screenshot of --screenshot could not be written.
+    bool exitScreenshotFailed() const { return exitScreenshotFailed_; }
 
 private:
     void pollEvents();
@@ -66,9 +69,11 @@ private:
     Ms lastStep_ = 0;
     std::optional<std::filesystem::path> screenshot_;
     int screenshotCount_ = 0;
+    bool exitScreenshotFailed_ = false;
 };
 
-// Runs the game until it quits; returns the process exit code.
+// Runs the game until it quits; returns the process exit code (1 when the screenshot asked
+// for with --screenshot could not be written).
 int runFrameLoop(Engine& engine, SdlPlatform& platform);
 
 }  // namespace engine::sdl
