@@ -51,5 +51,6 @@ if [ -x "$bin/bench_window" ]; then
   run bench_peak_memory_window "$here/../scripts/with-display" "$bin/bench_peak_memory_window" 1
   # One bout's match is enough to keep the screen-entry program honest here; bench/run enters all 60.
   BOXING_BENCH_BOUTS=1 run bench_window_enter "$here/../scripts/with-display" "$bin/bench_window_enter" "${quick[@]}"
+  BOXING_BENCH_IDLE_MS=200 run bench_window_idle "$here/../scripts/with-display" "$bin/bench_window_idle" "${quick[@]}"
 fi
 echo "smoke: every benchmark program ran"

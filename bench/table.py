@@ -85,28 +85,54 @@ def main(folder):
                      f"spawn to exit: game {fmt(paired['game_exit_median_ms'])} ms, bare "
                      f"{fmt(paired['bare_exit_median_ms'])} ms; median of paired ratios"))
     if enter:
-        worst_all = 0.0
+        between = enter.get("longest_turn_between_entries_ms")
         for screen in WINDOW_SCREENS:
             key = screen.replace(" ", "_")
             if key + "_worst_ms" not in enter:
                 continue
             worst = enter[key + "_worst_ms"]
-            worst_all = max(worst_all, worst)
-            rows.append((f"Entering {screen} in the window",
-                         f"median {fmt(enter[key + '_median_ms'])} ms, p99 {fmt(enter[key + '_p99_ms'])} ms, "
+            median = enter[key + "_median_ms"]
+            met = worst <= 33 and median <= FRAME_BUDGET_MS
+            rows.append((f"Entering {screen} in the window, on the roads the game takes",
+                         f"median {fmt(median)} ms, p99 {fmt(enter[key + '_p99_ms'])} ms, "
                          f"worst {fmt(worst)} ms",
-                         f"worst <= 33 ms: {verdict(worst <= 33)}", "",
+                         f"worst <= 33 ms, median <= 16.7 ms: {verdict(met)}", "",
                          "tap to the end of the first frame presented, vsync off"))
+        if between is not None:
+            rows.append(("Longest turn of the frame loop between screen entries, in the window",
+                         f"{fmt(between)} ms", "", "",
+                         "what a screen left gives back goes in these turns, a few textures each"))
+    idle = load(folder, "window-idle")
+    for name, title in (("WindowIdleMainMenu", "main menu"), ("WindowIdleBoutSelection", "bout selection")):
+        run = idle.get(name)
+        if run:
+            pct = run["cpu_pct_of_one_core"]
+            rows.append((f"CPU on the idle {title} in the window, whole process",
+                         f"{pct:.1f}% of one core", f"<= 5%: {verdict(pct <= 5)}", "",
+                         f"getrusage over {run['measured_ms'] / 1000:.1f} s of nobody touching it; "
+                         f"{run['frames_drawn']:.0f} frames drawn meanwhile"))
     window_peak = peak(folder, "memory-window.txt")
     bare_peak = figure(folder, "memory-window.txt", "BARE_PEAK_RSS_KIB")
     first_menu = figure(folder, "memory-window.txt", "FIRST_MENU_RSS_KIB")
     last_menu = figure(folder, "memory-window.txt", "LAST_MENU_RSS_KIB")
-    if window_peak and bare_peak:
+    floor = figure(folder, "memory-window.txt", "FLOOR_KIB")
+    most_on_screen = figure(folder, "memory-window.txt", "MOST_ON_SCREEN_KIB")
+    if window_peak and bare_peak and floor and most_on_screen is not None:
+        above = (window_peak - floor) / 1024
+        at_peak = figure(folder, "memory-window.txt", "ON_SCREEN_AT_PEAK_KIB")
+        held = figure(folder, "memory-window.txt", "TEXTURES_HELD_AT_PEAK_KIB")
+        rows.append(("Peak memory, windowed run of bouts 1-8, 21-23, 41-42, against its floor",
+                     f"{window_peak / 1024:.1f} MiB, {above:+.1f} MiB above the floor of {floor / 1024:.1f} MiB",
+                     f"<= 20 MiB above: {verdict(above <= 20)}",
+                     f"floor: bare SDL program {bare_peak / 1024:.1f} MiB + the most textures on screen at once "
+                     f"{most_on_screen / 1024:.1f} MiB",
+                     "ru_maxrss" + (f"; at the peak {at_peak / 1024:.1f} MiB on screen, {held / 1024:.1f} MiB of "
+                                    "textures held" if at_peak is not None and held is not None else "")))
+    elif window_peak and bare_peak:
         ratio = window_peak / bare_peak
         rows.append(("Peak memory, windowed run of bouts 1-8, 21-23, 41-42",
-                     f"{window_peak / 1024:.1f} MiB, {ratio:.2f}x the bare program",
-                     f"<= 1.4x: {verdict(ratio <= 1.4)}", f"bare SDL program: {bare_peak / 1024:.1f} MiB",
-                     "ru_maxrss"))
+                     f"{window_peak / 1024:.1f} MiB, {ratio:.2f}x the bare program", "",
+                     f"bare SDL program: {bare_peak / 1024:.1f} MiB", "ru_maxrss"))
     if first_menu and last_menu:
         growth = last_menu / first_menu - 1
         rows.append(("Main menu after that run against its first visit",

@@ -110,6 +110,8 @@ std::shared_ptr<LogOutput> makeLogOutput(bool verbose) {
 
 // Time spent a frame making textures of images read ahead.
 constexpr double prefetchUploadMsPerFrame = 4;
+// Time spent a frame giving back the textures of a screen that was left.
+constexpr double releaseMsPerFrame = 2;
 
 }  // namespace
 
@@ -332,8 +334,14 @@ void SdlPlatform::hideStatusBar() { log_.line("system: no status bar to hide on 
 
 void SdlPlatform::present() {
     SDL_RenderPresent(sdlRenderer_.get());
-    textures_->afterPresent(prefetchUploadMsPerFrame);
+    textures_->noteFrameShown();
 }
+
+void SdlPlatform::keepFrame() { textures_->noteFrameShown(); }
+
+void SdlPlatform::workBetweenFrames() { textures_->afterPresent(prefetchUploadMsPerFrame, releaseMsPerFrame); }
+
+bool SdlPlatform::hasWorkBetweenFrames() const { return textures_->hasWorkBetweenFrames(); }
 
 SurfacePtr SdlPlatform::captureFrame() {
     const int w = viewport_.windowWidth();

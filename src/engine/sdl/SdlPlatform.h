@@ -95,9 +95,15 @@ public:
     // Touch coordinates (0..1 across the window) to content units.
     Point normalizedToContent(double x, double y) const;
 
-    // Shows the frame drawn, then gives back the textures no screen took over and makes
-    // a few textures of images read ahead.
+    // Shows the frame drawn.
     void present();
+    // No frame was drawn: the one on screen stays, unchanged.
+    void keepFrame();
+    // Between frames, once the frame is shown: gives back a few of the textures no screen
+    // took over and makes a few textures of images read ahead.
+    void workBetweenFrames();
+    // Something is left for workBetweenFrames to do.
+    bool hasWorkBetweenFrames() const;
     // The frame drawn so far (call after rendering, before present), as RGBA pixels.
     SurfacePtr captureFrame();
     bool saveScreenshot(const std::filesystem::path& file);

@@ -115,6 +115,14 @@ void SdlRenderer::drawText(const std::string& text, double fontSize, Color color
     SDL_RenderCopy(&renderer_, cached->texture.get(), nullptr, &dst);
 }
 
+std::size_t SdlRenderer::textBytesDrawn() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, text] : texts_) {
+        if (text.lastUsedFrame == frame_) bytes += static_cast<std::size_t>(text.width) * static_cast<std::size_t>(text.height) * 4;
+    }
+    return bytes;
+}
+
 void SdlRenderer::endFrame() {
     const bool full = texts_.size() > textCacheLimit;
     for (auto it = texts_.begin(); it != texts_.end();) {

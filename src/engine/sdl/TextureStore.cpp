@@ -69,6 +69,7 @@ int TextureStore::store(const ImageFile& file, SurfacePtr surface, const std::st
     entry.width = surface->w;
     entry.height = surface->h;
     entry.scale = file.scale;
+    entry.generation = nextGeneration_++;
     surface.reset();  // the pixels live in the texture now
     // Reuse the slot of a texture given back before growing the table.
     std::size_t slot = 0;
@@ -83,7 +84,18 @@ void TextureStore::release(int id) {
     if (id < 0 || static_cast<std::size_t>(id) >= entries_.size()) return;
     Entry& entry = entries_[static_cast<std::size_t>(id)];
     if (!entry.texture || entry.users <= 0) return;
-    if (--entry.users == 0 && !entry.kept) unused_.push_back(id);
+    if (--entry.users == 0 && !entry.kept) {
+        // Named ahead for the screen that follows: it stays for that one, as if read ahead.
+        if (wishes_.count(entry.path) != 0) {
+            entry.wished = true;
+        } else {
+            giveBack(id);
+        }
+    }
+}
+
+void TextureStore::giveBack(int id) {
+    unused_.push_back(Unused{id, entries_[static_cast<std::size_t>(id)].generation, presented_});
 }
 
 void TextureStore::drop(int id) {
@@ -111,31 +123,52 @@ void TextureStore::prefetch(const std::vector<ChosenImage>& images) {
     for (const ChosenImage& image : images) {
         if (wishes.count(image.file.path) != 0) continue;
         wishes[image.file.path] = Wish{image.name, image.file.scale};
-        if (byPath_.count(image.file.path) == 0) toDecode.push_back(image.file.path);
+        const auto held = byPath_.find(image.file.path);
+        if (held == byPath_.end()) {
+            toDecode.push_back(image.file.path);
+            continue;
+        }
+        // Given back by the screen just left and named again: it stays, as if read ahead,
+        // instead of going and being read again on the spot.
+        Entry& entry = entries_[static_cast<std::size_t>(held->second)];
+        if (entry.users == 0 && !entry.kept) entry.wished = true;
     }
-    // Made for the previous wish and not taken: given back.
+    // Made for the previous wish and not taken: given back between frames.
     for (std::size_t id = 0; id < entries_.size(); ++id) {
         Entry& entry = entries_[id];
-        if (entry.texture && entry.wished && wishes.count(entry.path) == 0) drop(static_cast<int>(id));
+        if (entry.texture && entry.wished && wishes.count(entry.path) == 0) {
+            entry.wished = false;
+            if (entry.users == 0 && !entry.kept) giveBack(static_cast<int>(id));
+        }
     }
     wishes_ = std::move(wishes);
     worker_.want(toDecode);
 }
 
-void TextureStore::afterPresent(double budgetMs) {
+bool TextureStore::releaseUnused(double budgetMs) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
     bool gaveBack = false;
-    for (int id : unused_) {
-        Entry& entry = entries_[static_cast<std::size_t>(id)];
-        if (entry.texture && entry.users == 0 && !entry.kept && !entry.wished) {
-            drop(id);
-            gaveBack = true;
+    while (!unused_.empty() && unused_.front().shownWhenGiven < presented_) {
+        const Unused next = unused_.front();
+        unused_.pop_front();
+        Entry& entry = entries_[static_cast<std::size_t>(next.id)];
+        // Taken over meanwhile, or its slot holds another texture by now: it stays.
+        if (!entry.texture || entry.generation != next.generation || entry.users != 0 || entry.kept || entry.wished) {
+            continue;
         }
+        drop(next.id);
+        gaveBack = true;
+        if (static_cast<double>(SDL_GetPerformanceCounter() - start) > budgetMs * ticksPerMs) break;
     }
-    unused_.clear();
+    return gaveBack;
+}
+
+void TextureStore::afterPresent(double budgetMs, double releaseBudgetMs) {
     // The driver frees a destroyed texture's pixels only once it has drawn past it, and the
     // last pictures read ahead are freed as they are uploaded: the memory goes back to the
     // system a few frames later.
-    if (gaveBack) framesToTrim_ = trimDelayFrames;
+    if (releaseUnused(releaseBudgetMs)) framesToTrim_ = trimDelayFrames;
 
     const Uint64 start = SDL_GetPerformanceCounter();
     const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
@@ -174,6 +207,18 @@ std::size_t TextureStore::textureBytes() const {
         if (e.texture) bytes += static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
     }
     return bytes;
+}
+
+std::size_t TextureStore::bytesInUse() const {
+    std::size_t bytes = 0;
+    for (const Entry& e : entries_) {
+        if (e.texture && e.users > 0) bytes += static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
+    }
+    return bytes;
+}
+
+bool TextureStore::hasWorkBetweenFrames() const {
+    return !unused_.empty() || framesToTrim_ > 0 || !prefetchSettled();
 }
 
 bool TextureStore::prefetchSettled() const { return wishes_.empty() || (worker_.idle() && worker_.readyCount() == 0); }

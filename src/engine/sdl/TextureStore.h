@@ -1,13 +1,17 @@
 #pragma once
 // The textures of the window, by file. A texture is shared by every load of its file and
-// given back when the last user releases it, but only after the next frame has been
-// presented: a screen that follows another and shows the same files takes them over
-// instead of reading them again. Files kept for the app (the sheets several screens share)
-// are never given back. Images named ahead of need are decoded by the worker and made
+// given back when the last user releases it, but only once a frame has been presented
+// after that, and a few at a time between frames: a screen that follows another and shows
+// the same files takes them over instead of reading them again, and the new screen's
+// first frame never waits for the old one's textures to go. A texture given back that the
+// next screen names ahead stays, as if read ahead. Files kept for the app (the sheets
+// several screens share) are never given back. Images named ahead of need are decoded by the worker and made
 // into textures a few a frame, so that the screen that shows them finds them ready.
 // Textures are made and drawn on the game thread only.
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -45,13 +49,21 @@ public:
     void prefetch(const std::filesystem::path& assetDir, const std::vector<std::string>& files, double imageScale);
     // The same for files already chosen.
     void prefetch(const std::vector<ChosenImage>& images);
-    // After a frame was presented: gives back what nobody took over, then makes textures of
-    // decoded pictures for about `budgetMs` (at least one).
-    void afterPresent(double budgetMs);
+    // A frame was presented, or the one on screen stays as it was: nothing given back
+    // before this is drawn any more.
+    void noteFrameShown() { ++presented_; }
+    // Between frames, after one was presented: gives back what nobody took over for about
+    // `releaseBudgetMs`, then makes textures of decoded pictures for about `budgetMs` (at
+    // least one of each).
+    void afterPresent(double budgetMs, double releaseBudgetMs = 2);
+    // Something is left to do between frames: textures to give back, pictures read ahead
+    // still coming, memory to return.
+    bool hasWorkBetweenFrames() const;
 
     SDL_Texture* get(int id) const;
     std::size_t textureCount() const;     // every texture held, in use or not
     std::size_t textureBytes() const;     // their pixels, 4 bytes each
+    std::size_t bytesInUse() const;       // the pixels of those a screen shows now
     bool prefetchSettled() const;         // every wished file decoded and made into a texture
 
 private:
@@ -65,7 +77,16 @@ private:
         int users = 0;
         bool kept = false;
         bool wished = false;  // made ahead of need, not yet taken
+        std::uint64_t generation = 0;  // tells a slot's textures apart
     };
+    // A texture given back; it goes once `presented_` has passed `shownWhenGiven`.
+    struct Unused {
+        int id = -1;
+        std::uint64_t generation = 0;
+        std::uint64_t shownWhenGiven = 0;
+    };
+    void giveBack(int id);
+    bool releaseUnused(double budgetMs);
     int store(const ImageFile& file, SurfacePtr surface, const std::string& name);
     void drop(int id);
 
@@ -82,7 +103,9 @@ private:
         double scale = 1;
     };
     std::map<std::filesystem::path, Wish> wishes_;
-    std::vector<int> unused_;                  // released, to go after the next present
+    std::deque<Unused> unused_;                // released, to go once a frame has been presented
+    std::uint64_t presented_ = 0;              // frames presented so far
+    std::uint64_t nextGeneration_ = 1;
     int framesToTrim_ = 0;                     // frames until freed memory goes back to the system
 };
 
