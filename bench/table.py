@@ -195,7 +195,7 @@ def main(folder):
         for bout in ("1", "21", "41"):
             run = source.get(f"WholeBout/{bout}/real_time")
             if run:
-                goal = f">= 2,000/s: {verdict(run['bouts_per_s'] >= 2000)}" if where == "saves in memory" else ""
+                goal = f">= 5,000/s: {verdict(run['bouts_per_s'] >= 5000)}" if where == "saves in memory" else ""
                 rows.append((f"Whole bout {bout}, headless, full speed ({where}, {run.get('label', '')})",
                              f"{fmt(run['bouts_per_s'])} bouts/s", goal,
                              f"{fmt(run['speedup_x'])}x game time",
@@ -207,8 +207,10 @@ def main(folder):
                          f"{fmt(run['game_s_per_bout'])} s of game time a bout, {fmt(run['won_pct'])}% won"))
 
     names = {
-        "SaveOneHit/manual_time": "Saves of one hit (4 damage tables), game thread",
-        "SaveOneHitOnDisk/manual_time": "Saves of one hit, until on the disk",
+        "SaveOneHit/manual_time": "Saves of one hit (4 damage tables and the moves table), game thread",
+        "SaveOneHitOnDisk/manual_time": "Saves of one hit, until wholly on the disk",
+        "HitHandOverToDurable/manual_time": "Saves of one hit, hand-over to durable",
+        "HitHandOverToDurableBusyCores/manual_time": "Saves of one hit, hand-over to durable, every core busy",
         "SaveOneResult/manual_time": "Saves of one result (win, rounds and level tables), game thread",
         "SaveOneResultOnDisk/manual_time": "Saves of one result, until on the disk",
         "SaveOneMove/manual_time": "Save of one move (moves table), game thread",
@@ -219,13 +221,19 @@ def main(folder):
         run = saves.get(key)
         if run:
             note = ""
+            goal = ""
             if "OnDisk" in key:
-                note = "writer batch: temp files, fsync each, rename, one folder fsync"
+                note = "writer batch: journal, fsync, rename, folder fsync; files, fsync each, folder fsync; journal removed"
+            elif "Durable" in key:
+                note = "journal flushed and renamed, folder fsync, files replaced"
             elif "Plain" not in key:
-                note = "handed over to the save writer thread"
-            rows.append((f"{title} ({run.get('label', '')})",
-                         f"median {fmt(run['median_ms'])} ms, worst {fmt(run['worst_ms'])} ms", "",
-                         files_text(run['files_per_op']), note))
+                note = "handed over to the save writer as one group"
+                if key.startswith("SaveOneHit/"):
+                    goal = f"<= 0.1 ms: {verdict(run['median_ms'] <= 0.1)}"
+            figure = f"median {fmt(run['median_ms'])} ms, worst {fmt(run['worst_ms'])} ms"
+            if "p99_ms" in run:
+                figure = f"median {fmt(run['median_ms'])} ms, p99 {fmt(run['p99_ms'])} ms, worst {fmt(run['worst_ms'])} ms"
+            rows.append((f"{title} ({run.get('label', '')})", figure, goal, files_text(run['files_per_op']), note))
 
     for name, title in (("memory.txt", "headless, bouts 1, 21 and 41"),):
         kib = peak(folder, name)

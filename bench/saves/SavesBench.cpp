@@ -1,15 +1,19 @@
-// The statistics saves the match makes as it goes: the four damage tables after a hit, the
-// tables of a result, the moves table after a move. Each is measured twice: on the game
-// thread alone (the tables handed over to the save writer), and until the writer has them
-// on the disk (temporary files, flushed, renamed, one folder flush: the batch's latency
-// to durable). Between two measured operations the writer is let finish, as between two
+// The statistics saves the match makes as it goes: the four damage tables and the moves
+// table after a hit, the tables of a result, the moves table after a move. Each is
+// measured on the game thread alone (the handler's tables handed over to the save writer
+// as one group), and until the writer has them wholly on the disk (journal, files,
+// flushes, journal removed); a hit also until it survives a power cut (the journal
+// flushed and the files replaced), on a quiet machine and with every core busy. Between two measured operations the writer is let finish, as between two
 // hits of a bout. For scale, one table written plainly with no flush or rename.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 #include "engine/Log.h"
@@ -51,8 +55,10 @@ struct StoreRig {
 // number of samples is fixed, or gathering a second of hand-over time would take minutes.
 constexpr benchmark::IterationCount handOverSamples = 300;
 
-// What a measurement runs to: the game thread's return, or the files on the disk.
-enum class Until { HandedOver, OnDisk };
+// What a measurement runs to: the game thread's return (the handler's saves handed over
+// as one group), the group surviving a power cut (its journal on the disk and the files
+// replaced), or the batch wholly done (the files flushed too, the journal removed).
+enum class Until { HandedOver, Durable, OnDisk };
 
 // Times each operation alone and reports the median and worst besides the mean.
 template <class Operation>
@@ -63,29 +69,62 @@ void timeEach(benchmark::State& state, StoreRig& rig, Until until, Operation ope
     for (auto _ : state) {
         const auto start = Clock::now();
         operation();
+        // The engine hands a handler's saves over when the handler returns.
+        rig.storage.handOverStaged();
+        if (until == Until::Durable) rig.storage.waitUntilDurable();
         if (until == Until::OnDisk) rig.storage.flush();
         const double took = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(took);
         times.push_back(took * 1e3);
-        if (until == Until::HandedOver) rig.storage.flush();  // not timed: the writer catches up
+        if (until != Until::OnDisk) rig.storage.flush();  // not timed: the writer catches up
     }
     const auto iterationsRun = static_cast<double>(state.iterations());
     state.counters["batches_per_op"] =
         iterationsRun > 0 ? static_cast<double>(rig.storage.batchesWritten() - batchesBefore) / iterationsRun : 0;
     state.counters["median_ms"] = medianOf(times);
+    state.counters["p99_ms"] = percentileOf(times, 0.99);
     state.counters["worst_ms"] = worstOf(times);
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["files_per_op"] = iterations > 0 ? static_cast<double>(rig.written.size()) / iterations : 0;
     state.SetLabel(fileSystemOf(rig.folder.path()));
 }
 
-// One hit: the damage counters grow, and globalDamageStatsCalculator saves four files.
+// One hit: the damage counters grow, globalDamageStatsCalculator saves the four damage
+// tables and the move that made the hit saves the moves table, all in one handler.
 void oneHit(StoreRig& rig)
 {
     rig.state.globalMatchHealthDamgeDealt += 3;
     rig.state.globalMatchStaminaDamgeReceived += 1;
     rig.stats.globalDamageStatsCalculator();
+    rig.stats.globalTotalMoveCalculator();
 }
+
+// Busy loops on every core for as long as it lives: the machine under load.
+class BusyCores {
+public:
+    BusyCores()
+    {
+        const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+        for (unsigned k = 0; k < cores; ++k) {
+            loops_.emplace_back([this] {
+                volatile unsigned long spin = 0;
+                while (!stop_.load(std::memory_order_relaxed)) spin = spin + 1;
+            });
+        }
+    }
+    ~BusyCores()
+    {
+        stop_ = true;
+        for (auto& loop : loops_) loop.join();
+    }
+    BusyCores(const BusyCores&) = delete;
+    BusyCores& operator=(const BusyCores&) = delete;
+    std::size_t count() const { return loops_.size(); }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> loops_;
+};
 
 // One result: globalWonMatchStats (the win table and the rounds table) and the completion
 // table, as a knockout win saves them.
@@ -112,6 +151,24 @@ void SaveOneHitOnDisk(benchmark::State& state)
     timeEach(state, rig, Until::OnDisk, [&rig] { oneHit(rig); });
 }
 BENCHMARK(SaveOneHitOnDisk)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// From handing a hit's group over to its surviving a power cut, on a quiet machine and
+// with a busy loop on every core.
+void HitHandOverToDurable(benchmark::State& state)
+{
+    StoreRig rig;
+    timeEach(state, rig, Until::Durable, [&rig] { oneHit(rig); });
+}
+BENCHMARK(HitHandOverToDurable)->UseManualTime()->Iterations(handOverSamples)->Unit(benchmark::kMillisecond);
+
+void HitHandOverToDurableBusyCores(benchmark::State& state)
+{
+    StoreRig rig;
+    const BusyCores busy;
+    timeEach(state, rig, Until::Durable, [&rig] { oneHit(rig); });
+    state.counters["busy_loops"] = static_cast<double>(busy.count());
+}
+BENCHMARK(HitHandOverToDurableBusyCores)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 
 void SaveOneResult(benchmark::State& state)
 {

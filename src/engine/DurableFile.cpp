@@ -67,6 +67,9 @@ ClaimedName moveToFreshName(const fs::path& from, const fs::path& base) {
         // A hard link is never made over an existing name, so no earlier copy is lost
         // even if something else makes one in between.
         if (::link(from.c_str(), candidate.c_str()) == 0) {
+            // The new name reaches the disk before the old one goes: a power cut between
+            // the two leaves the file under one name or both, never under none.
+            syncFolder(candidate.parent_path());
             if (::unlink(from.c_str()) != 0) {
                 const int error = errno;
                 ::unlink(candidate.c_str());

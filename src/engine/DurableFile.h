@@ -26,7 +26,9 @@ struct ClaimedName {
 };
 
 // Gives `from` a new name `base`, `base-1`, `base-2`, ... (the first not taken), never
-// replacing a file that holds one of those names; `from` itself is gone afterwards.
+// replacing a file that holds one of those names; `from` itself is gone afterwards. The
+// folder is flushed between the new name and the removal of the old one, so the file
+// survives a power cut at any point.
 ClaimedName moveToFreshName(const std::filesystem::path& from, const std::filesystem::path& base);
 
 }  // namespace engine

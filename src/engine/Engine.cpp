@@ -47,6 +47,7 @@ bool Engine::key(const KeyEvent& event) {
     if (!keyHandler_) return false;
     const bool handled = keyHandler_(event);
     afterHandler();
+    handOverSaves();
     return handled;
 }
 
@@ -61,6 +62,7 @@ void Engine::touch(TouchPhase phase, Point p) {
         touches_.handle(*sceneLayer_, phase, p);
     }
     afterHandler();
+    handOverSaves();
 }
 
 void Engine::stepTo(Ms t) {
@@ -91,13 +93,24 @@ void Engine::advance(Ms ms) {
         if (scheduler_.fireNext(t)) afterHandler();
     }
     stepTo(target);
+    handOverSaves();
 }
 
-void Engine::settle() { afterHandler(); }
+void Engine::settle() {
+    afterHandler();
+    handOverSaves();
+}
 
 void Engine::afterHandler() {
     // A scene's create or enter may ask for yet another change; each is applied in turn.
     for (int i = 0; i < 64 && scenes_.hasPending(); ++i) scenes_.applyPending();
+}
+
+void Engine::handOverSaves() {
+    // What the handlers of this frame saved goes to the writer as one group, each table's
+    // text built once: an event's tables, all saved inside one handler, reach the disk
+    // together.
+    storage_->handOverStaged();
 }
 
 void Engine::render() {

@@ -91,6 +91,7 @@ public:
 
 private:
     void afterHandler();
+    void handOverSaves();
     void stepTo(Ms t);
     Platform& platform_;
     Logger log_;

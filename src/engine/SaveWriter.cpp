@@ -1,9 +1,11 @@
 #include "engine/SaveWriter.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <system_error>
 
 #include "engine/DurableFile.h"
 #include "engine/Log.h"
@@ -12,26 +14,105 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
-SaveWriter::SaveWriter(fs::path folder, Logger& log)
-    : folder_(std::move(folder)), log_(log), thread_([this] { run(); }) {}
+namespace {
 
-SaveWriter::~SaveWriter() {
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        stopping_ = true;
-    }
-    work_.notify_one();
-    thread_.join();
+// Files written per pumped step: a step stays well under a millisecond.
+constexpr std::size_t filesPerStep = 4;
+
+fs::path temporaryOf(const fs::path& target) {
+    fs::path temporary = target;
+    temporary += ".tmp";
+    return temporary;
 }
 
-void SaveWriter::handOver(const std::string& file, std::string text) {
+// Writes all of `text` to a fresh `path`, not yet flushed; the open descriptor, or the
+// system's reason (and nothing left behind).
+struct Opened {
+    int fd = -1;
+    std::string failure;
+};
+Opened writeUnflushed(const fs::path& path, const std::string& text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return {-1, reasonOf(errno)};
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            ::close(fd);
+            ::unlink(path.c_str());
+            return {-1, reasonOf(error)};
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return {fd, {}};
+}
+
+// The files of a batch, for a log line: the first few by name.
+std::string namesOf(const std::vector<SavedText>& batch) {
+    std::string names;
+    for (std::size_t k = 0; k < batch.size() && k < 3; ++k) names += (k == 0 ? "" : ", ") + batch[k].file;
+    if (batch.size() > 3) names += " and " + std::to_string(batch.size() - 3) + " more";
+    return names;
+}
+
+}  // namespace
+
+SaveWriter::Mode SaveWriter::modeOfThisBuild() {
+#if defined(BOXING_NO_THREADS)
+    return Mode::BetweenFrames;
+#else
+    return Mode::OwnThread;
+#endif
+}
+
+SaveWriter::SaveWriter(fs::path folder, Logger& log, Mode mode)
+    : folder_(folder.empty() ? fs::path(".") : std::move(folder)), log_(log), mode_(mode) {
+    if (mode_ == Mode::OwnThread) {
+        thread_.emplace([this] {
+            std::unique_lock<std::mutex> lock(mutex_);
+            for (;;) {
+                work_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
+                const bool last = waiting_.empty();  // stopping: one more try for what a fault held back
+                if (last && carried_.empty()) return;
+                lock.unlock();
+                if (takeBatch(last)) {
+                    while (step_ != Step::Idle) runStep();
+                }
+                lock.lock();
+                if (last) return;
+            }
+        });
+    }
+}
+
+SaveWriter::~SaveWriter() {
+    if (thread_) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+        }
+        work_.notify_one();
+        thread_->join();
+    } else {
+        flush();
+        if (takeBatch(true)) {
+            while (step_ != Step::Idle) runStep();
+        }
+    }
+}
+
+void SaveWriter::handOver(std::vector<SavedText> group) {
     {
         const std::lock_guard<std::mutex> lock(mutex_);
-        if (const auto slot = slotOf_.find(file); slot != slotOf_.end()) {
-            waiting_[slot->second].text = std::move(text);
-        } else {
-            slotOf_.emplace(file, waiting_.size());
-            waiting_.push_back(Version{file, std::move(text)});
+        for (auto& saved : group) {
+            if (const auto slot = slotOf_.find(saved.file); slot != slotOf_.end()) {
+                waiting_[slot->second].text = std::move(saved.text);
+            } else {
+                slotOf_.emplace(saved.file, waiting_.size());
+                waiting_.push_back(std::move(saved));
+            }
         }
         ++handedOver_;
     }
@@ -39,9 +120,43 @@ void SaveWriter::handOver(const std::string& file, std::string text) {
 }
 
 void SaveWriter::flush() {
+    if (mode_ == Mode::BetweenFrames) {
+        while (pump()) {
+        }
+        return;
+    }
     std::unique_lock<std::mutex> lock(mutex_);
     const std::uint64_t target = handedOver_;
-    written_.wait(lock, [&] { return done_ >= target; });
+    progress_.wait(lock, [&] { return settled_ >= target; });
+}
+
+void SaveWriter::waitUntilDurable() {
+    if (mode_ == Mode::BetweenFrames) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        const std::uint64_t target = handedOver_;
+        while (durable_ < target) {
+            lock.unlock();
+            pump();
+            lock.lock();
+        }
+        return;
+    }
+    std::unique_lock<std::mutex> lock(mutex_);
+    const std::uint64_t target = handedOver_;
+    progress_.wait(lock, [&] { return durable_ >= target; });
+}
+
+bool SaveWriter::pump() {
+    if (mode_ != Mode::BetweenFrames) return false;
+    if (step_ == Step::Idle && !takeBatch(false)) return false;
+    runStep();
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return step_ != Step::Idle || !waiting_.empty();
+}
+
+void SaveWriter::setAfterBatch(std::function<void()> hook) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    afterBatch_ = std::move(hook);
 }
 
 bool SaveWriter::hasPending(const std::string& file) const {
@@ -54,63 +169,171 @@ std::uint64_t SaveWriter::batchesWritten() const {
     return batches_;
 }
 
-void SaveWriter::run() {
-    std::unique_lock<std::mutex> lock(mutex_);
-    for (;;) {
-        work_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
-        if (waiting_.empty()) return;  // stopping, and everything is written
-
-        // Everything waiting goes in this batch; what is handed over meanwhile waits for the next.
-        std::vector<Version> batch;
-        batch.swap(waiting_);
+bool SaveWriter::takeBatch(bool carriedAlone) {
+    std::vector<SavedText> taken;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (waiting_.empty() && !(carriedAlone && !carried_.empty())) return false;
+        taken.swap(waiting_);
         slotOf_.clear();
-        for (const auto& version : batch) inBatch_.insert(version.file);
-        const std::uint64_t upTo = handedOver_;
+        batchUpTo_ = handedOver_;
+    }
+    // What a fault held back comes first; the newer texts handed over since replace it.
+    batch_.clear();
+    std::map<std::string, std::size_t> slot;
+    for (auto* from : {&carried_, &taken}) {
+        for (auto& saved : *from) {
+            if (const auto found = slot.find(saved.file); found != slot.end()) {
+                batch_[found->second].text = std::move(saved.text);
+            } else {
+                slot.emplace(saved.file, batch_.size());
+                batch_.push_back(std::move(saved));
+            }
+        }
+    }
+    carried_.clear();
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        for (const auto& saved : batch_) inBatch_.insert(saved.file);
+    }
+    nextFile_ = 0;
+    replaced_.clear();
+    batchFailed_ = false;
+    journalOnDisk_ = false;
+    step_ = Step::Journal;
+    return true;
+}
 
-        lock.unlock();
-        writeBatch(batch);
-        lock.lock();
-
-        inBatch_.clear();
-        done_ = upTo;
-        ++batches_;
-        written_.notify_all();
+void SaveWriter::runStep() {
+    switch (step_) {
+        case Step::Journal: writeJournal(); break;
+        case Step::Replace: replaceSome(); break;
+        case Step::Settle: settle(); break;
+        case Step::Idle: break;
     }
 }
 
-void SaveWriter::writeBatch(std::vector<Version>& batch) {
-    std::vector<const Version*> flushed;
-    for (const auto& version : batch) {
-        fs::path temporary = folder_ / version.file;
-        temporary += ".tmp";
-        if (auto failure = writeDurably(temporary, version.text)) {
-            failed(version.file, *failure);
+bool SaveWriter::remakeFolderIfGone() {
+    std::error_code ec;
+    if (fs::is_directory(folder_, ec)) return false;
+    fs::create_directories(folder_, ec);
+    if (ec) return false;
+    // Every file this run has written goes into the new folder, not only the batch's.
+    std::set<std::string> inBatch;
+    for (const auto& saved : batch_) inBatch.insert(saved.file);
+    for (const auto& [file, text] : lastWritten_) {
+        if (inBatch.count(file) == 0) batch_.insert(batch_.begin(), SavedText{file, text});
+    }
+    log_.warn("The documents folder " + folder_.string() + " was gone; made it again and saved " +
+              std::to_string(batch_.size()) + " files into it");
+    return true;
+}
+
+void SaveWriter::writeJournal() {
+    const fs::path journal = folder_ / journalFileName;
+    const fs::path temporary = folder_ / journalTemporaryName;
+    const std::string text = journalText(batch_);
+    auto failure = writeDurably(temporary, text);
+    if (failure && remakeFolderIfGone()) failure = writeDurably(temporary, journalText(batch_));
+    if (!failure && ::rename(temporary.c_str(), journal.c_str()) != 0) {
+        failure = reasonOf(errno);
+        ::unlink(temporary.c_str());
+    }
+    if (failure) {
+        // Nothing of the batch reached the files: all of it waits for the next one.
+        batchFailed(namesOf(batch_), *failure);
+        for (const auto& saved : batch_) carry(saved);
+        finish();
+        return;
+    }
+    syncFolder(folder_);
+    journalOnDisk_ = true;
+    step_ = Step::Replace;
+}
+
+void SaveWriter::replaceSome() {
+    for (std::size_t done = 0; done < filesPerStep && nextFile_ < batch_.size(); ++done, ++nextFile_) {
+        const SavedText& saved = batch_[nextFile_];
+        const fs::path target = folder_ / saved.file;
+        const fs::path temporary = temporaryOf(target);
+        const Opened opened = writeUnflushed(temporary, saved.text);
+        if (opened.fd < 0) {
+            batchFailed(saved.file, opened.failure);
+            carry(saved);
             continue;
         }
-        flushed.push_back(&version);
-    }
-    bool renamed = false;
-    for (const Version* version : flushed) {
-        const fs::path target = folder_ / version->file;
-        fs::path temporary = target;
-        temporary += ".tmp";
         if (::rename(temporary.c_str(), target.c_str()) != 0) {
             const std::string reason = reasonOf(errno);
+            ::close(opened.fd);
             ::unlink(temporary.c_str());
-            failed(version->file, reason);
+            batchFailed(saved.file, reason);
+            carry(saved);
             continue;
         }
-        renamed = true;
-        failing_.erase(version->file);
+        replaced_.push_back(Replaced{saved.file, opened.fd});
     }
-    if (renamed) syncFolder(folder_);
+    if (nextFile_ < batch_.size()) return;
+    {
+        // The journal holds the batch and the files are replaced: it survives a power cut.
+        const std::lock_guard<std::mutex> lock(mutex_);
+        durable_ = batchUpTo_;
+    }
+    progress_.notify_all();
+    step_ = Step::Settle;
 }
 
-void SaveWriter::failed(const std::string& file, const std::string& reason) {
-    auto& last = failing_[file];
-    if (last == reason) return;  // already said
-    last = reason;
-    log_.error("Could not save " + file + ": " + reason + "; the old file stays, the game goes on with what it has");
+void SaveWriter::settle() {
+    for (auto& done : replaced_) {
+        const bool flushed = ::fsync(done.fd) == 0;
+        const std::string reason = flushed ? std::string() : reasonOf(errno);
+        ::close(done.fd);
+        done.fd = -1;
+        for (const auto& saved : batch_) {
+            if (saved.file != done.file) continue;
+            if (flushed) {
+                lastWritten_[saved.file] = saved.text;
+            } else {
+                batchFailed(saved.file, reason);
+                carry(saved);
+            }
+        }
+    }
+    syncFolder(folder_);
+    // A journal is removed only once every file of its batch is on the disk; otherwise it
+    // stays for the next launch, and the next batch (which carries what failed) replaces it.
+    if (!batchFailed_) ::unlink((folder_ / journalFileName).c_str());
+    finish();
 }
+
+void SaveWriter::finish() {
+    if (!batchFailed_ && fault_) {
+        log_.warn("Saving works again: the saved files hold the latest save");
+        fault_.reset();
+    }
+    std::function<void()> hook;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        inBatch_.clear();
+        durable_ = batchUpTo_;
+        settled_ = batchUpTo_;
+        if (!batchFailed_) ++batches_;
+        hook = afterBatch_;
+    }
+    step_ = Step::Idle;
+    replaced_.clear();
+    progress_.notify_all();
+    if (hook) hook();
+}
+
+void SaveWriter::batchFailed(const std::string& file, const std::string& reason) {
+    batchFailed_ = true;
+    if (fault_ == reason) return;  // already said
+    fault_ = reason;
+    log_.error("Could not save " + file + ": " + reason +
+              "; the saved files keep the last save that worked, and the game goes on and tries again with its "
+              "next save");
+}
+
+void SaveWriter::carry(const SavedText& saved) { carried_.push_back(saved); }
 
 }  // namespace engine

@@ -1,26 +1,43 @@
 #pragma once
-// The thread that puts saved files on the disk, so the game thread never waits for it.
+// The writer that puts saved files on the disk, so the game thread never waits for it.
 //
-// The game thread hands over a file's whole text; the writer keeps only the latest text of
-// each file and writes what it holds in batches: every file of the batch to its temporary
-// file, flushed to the disk, then renamed over the old file, then one flush of the folder.
-// A crash leaves each file whole, in one of the versions handed over, and the versions of
-// one file on the disk never go backwards. A write that fails is logged once with the file
-// and the reason (again only after that file has been written since, or for another
-// reason); the old file stays, and the next version handed over tries again.
+// The game hands over groups: the new texts of the files one event changes. The writer
+// keeps the latest text of each file and writes whatever groups are waiting as one batch,
+// all or nothing across its files (engine/SaveJournal.h):
+//   1. every text of the batch into the journal, flushed to the disk, renamed into place,
+//      one flush of the folder: from here the batch survives a crash or a power cut;
+//   2. each file written to its temporary file and renamed over the old one: the files
+//      hold the batch (waitUntilDurable() returns here);
+//   3. each new file flushed to the disk, one flush of the folder, the journal removed
+//      (flush() returns here). The files' own flushes are off the way to durable.
+// A batch is only ever whole groups, so after any crash the files hold the state after a
+// whole number of events, and a file's versions on the disk never go backwards.
+//
+// Faults: when saving starts failing (disk full, read-only, no permission) one line says
+// so with the reason; when it works again one line says that. Nothing handed over is
+// dropped meanwhile: what could not be written is written with the next batch. When the
+// folder itself has gone, it is made again (one line) and every file the writer has
+// written in this run is written anew into it.
+//
+// Two ways to run, chosen once per build (modeOfThisBuild): on a thread of its own, or in
+// bounded steps pumped between frames by the game thread (a build without threads).
 //
 // Every member may be called from any thread. The destructor writes everything handed
-// over, then stops the thread.
+// over, then stops.
 
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "engine/SaveJournal.h"
 
 namespace engine {
 
@@ -28,51 +45,94 @@ class Logger;
 
 class SaveWriter {
 public:
-    SaveWriter(std::filesystem::path folder, Logger& log);
+    enum class Mode {
+        OwnThread,      // a thread writes as soon as a group is handed over
+        BetweenFrames,  // pump() writes a bounded step at a time on the caller's thread
+    };
+    // The one place the build chooses: BetweenFrames when it has no threads.
+    static Mode modeOfThisBuild();
+
+    SaveWriter(std::filesystem::path folder, Logger& log, Mode mode = modeOfThisBuild());
     ~SaveWriter();
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
 
-    // The new content of `file` (a name in the folder); replaces a version still waiting.
-    void handOver(const std::string& file, std::string text);
+    // The new texts of the files one event changed; written together or not at all. A text
+    // replaces a version of its file still waiting.
+    void handOver(std::vector<SavedText> group);
+    void handOver(const std::string& file, std::string text) { handOver({SavedText{file, std::move(text)}}); }
 
-    // Waits until everything handed over before the call is written (or has failed).
+    // Waits until everything handed over before the call is on the disk and its journal
+    // gone (or its write has failed and been logged). BetweenFrames: does that work now.
     void flush();
+    // Waits until everything handed over before the call would survive a power cut (step 1
+    // and 2 done), which comes before flush() returns.
+    void waitUntilDurable();
+
+    // BetweenFrames: one bounded step of writing (the journal, a few files, or the closing
+    // flushes). Whether work remains. OwnThread: does nothing.
+    bool pump();
+
+    // Called after each batch is wholly on the disk (on the writing thread), for a platform
+    // that must copy the folder somewhere lasting.
+    void setAfterBatch(std::function<void()> hook);
 
     // Whether a version of `file` has been handed over and is not yet written.
     bool hasPending(const std::string& file) const;
 
     // Batches written so far (for tests and benchmarks).
     std::uint64_t batchesWritten() const;
+    Mode mode() const { return mode_; }
 
 private:
-    struct Version {
+    enum class Step { Idle, Journal, Replace, Settle };
+    struct Replaced {
         std::string file;
-        std::string text;
+        int fd = -1;  // the new file, open until it is flushed to the disk
     };
 
-    void run();
-    void writeBatch(std::vector<Version>& batch);
-    void failed(const std::string& file, const std::string& reason);
+    // Starts the next batch; false when nothing waits. What a fault held back is tried
+    // again with the next group handed over, or alone when `carriedAlone`.
+    bool takeBatch(bool carriedAlone);
+    void runStep();
+    void writeJournal();
+    void replaceSome();
+    void settle();
+    void batchFailed(const std::string& file, const std::string& reason);
+    void carry(const SavedText& saved);
+    bool remakeFolderIfGone();
+    void finish();
 
     const std::filesystem::path folder_;
     Logger& log_;
+    const Mode mode_;
 
     mutable std::mutex mutex_;
     std::condition_variable work_;
-    std::condition_variable written_;
-    std::vector<Version> waiting_;         // in the order first handed over
+    std::condition_variable progress_;
+    std::vector<SavedText> waiting_;             // in the order first handed over
     std::map<std::string, std::size_t> slotOf_;  // file -> its place in waiting_
-    std::set<std::string> inBatch_;        // files of the batch being written
-    std::uint64_t handedOver_ = 0;         // versions handed over
-    std::uint64_t done_ = 0;               // of those, how many are written or failed
+    std::set<std::string> inBatch_;              // files of the batch being written
+    std::uint64_t handedOver_ = 0;               // groups handed over
+    std::uint64_t durable_ = 0;                  // of those, how many survive a power cut (or failed)
+    std::uint64_t settled_ = 0;                  // of those, how many are wholly done (or failed)
     std::uint64_t batches_ = 0;
     bool stopping_ = false;
+    std::function<void()> afterBatch_;
 
-    // The writer thread's own: the last failure reported for each file.
-    std::map<std::string, std::string> failing_;
+    // The writing side's own.
+    Step step_ = Step::Idle;
+    std::vector<SavedText> batch_;
+    std::uint64_t batchUpTo_ = 0;
+    std::size_t nextFile_ = 0;
+    std::vector<Replaced> replaced_;
+    bool batchFailed_ = false;
+    bool journalOnDisk_ = false;
+    std::vector<SavedText> carried_;                  // not yet written because of a fault
+    std::map<std::string, std::string> lastWritten_;  // what each file holds on the disk
+    std::optional<std::string> fault_;                // the fault last reported
 
-    std::thread thread_;  // last: starts once everything above is ready
+    std::optional<std::thread> thread_;  // last: starts once everything above is ready
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/BoundedJson.h"
 #include "engine/DurableFile.h"
 #include "engine/Log.h"
+#include "engine/SaveJournal.h"
 
 namespace engine {
 
@@ -70,19 +71,19 @@ std::string tooLargeReason(const std::string& bytes) {
 }  // namespace
 
 Storage::Storage(fs::path documentsDir, Logger& log) : dir_(std::move(documentsDir)), log_(log), writer_(dir_, log) {
-    if (dir_.empty()) return;
-    std::error_code ec;
-    fs::create_directories(dir_, ec);
-    if (ec) log_.warn("Could not create the documents folder " + dir_.string() + ": " + ec.message());
+    if (!dir_.empty()) {
+        std::error_code ec;
+        fs::create_directories(dir_, ec);
+        if (ec) log_.warn("Could not create the documents folder " + dir_.string() + ": " + ec.message());
+    }
+    // A save the last run left half done is completed (or dropped) before anything is read.
+    completeUnfinishedSave(dir_.empty() ? fs::path(".") : dir_, log_);
 }
 
+Storage::~Storage() { handOverStaged(); }
+
 bool Storage::saveJson(const std::string& file, const nlohmann::json& value) {
-    if (isLeftAsItIs(file)) {
-        if (skipReported_.insert(file).second) {
-            log_.warn("Not saving " + file + " in this run: it is left as it was found");
-        }
-        return false;
-    }
+    if (isLeftAsItIs(file)) return stage(file, nullptr);
     std::string text;
     try {
         text = value.dump();
@@ -90,14 +91,42 @@ bool Storage::saveJson(const std::string& file, const nlohmann::json& value) {
         log_.error("Could not save " + file + ": " + e.what());
         return false;
     }
-    writer_.handOver(file, std::move(text));
+    return stage(file, [text = std::move(text)] { return text; });
+}
+
+bool Storage::stage(const std::string& file, std::function<std::string()> textOf) {
+    if (isLeftAsItIs(file)) {
+        if (skipReported_.insert(file).second) {
+            log_.warn("Not saving " + file + " in this run: it is left as it was found");
+        }
+        return false;
+    }
+    bool found = false;
+    for (auto& staged : staged_) {
+        if (staged.file != file) continue;
+        staged.textOf = std::move(textOf);
+        found = true;
+        break;
+    }
+    if (!found) staged_.push_back(Staged{file, std::move(textOf)});
     if (observer_) observer_(file);
     return true;
+}
+
+void Storage::handOverStaged() {
+    if (staged_.empty()) return;
+    std::vector<SavedText> group;
+    group.reserve(staged_.size());
+    for (const auto& staged : staged_) group.push_back(SavedText{staged.file, staged.textOf()});
+    staged_.clear();
+    if (groupObserver_) groupObserver_(group);
+    writer_.handOver(std::move(group));
 }
 
 LoadedFile Storage::load(const std::string& file) {
     if (isLeftAsItIs(file)) return LoadedFile{LoadedFile::Outcome::LeftAsItIs, nullptr, {}, {}, {}};
     // What was last saved is what is read.
+    handOverStaged();
     if (writer_.hasPending(file)) writer_.flush();
 
     // Opened once and asked about through the descriptor, so that what is judged is what is
@@ -169,6 +198,7 @@ std::optional<nlohmann::json> Storage::loadJson(const std::string& file) {
 }
 
 bool Storage::exists(const std::string& file) {
+    handOverStaged();
     if (writer_.hasPending(file)) writer_.flush();
     std::error_code ec;
     return fs::is_regular_file(pathOf(file), ec);

@@ -1,10 +1,14 @@
 #pragma once
 // The app's documents folder, and JSON tables saved there.
 //
-// A save hands the table's text to the save writer (engine/SaveWriter.h) and returns at
-// once; the writer puts it on the disk atomically and durably, on its own thread. flush()
-// waits until everything handed over is on the disk; a load of a file with a version still
-// waiting flushes first, so a load always reads what was last saved.
+// A save is staged and returns at once: what the handlers of one frame save (a hit's four
+// damage tables and its move, a win's three tables, each event inside one handler) is
+// handed to the save writer (engine/SaveWriter.h) as one group when the frame's input or
+// clock step is done (handOverStaged, which the engine runs then), and the writer puts
+// each group on the disk all or nothing. A table's text is built once a frame. flush()
+// waits until everything saved is on the disk; a load of a file with a version still
+// waiting flushes first, so a load always reads what was last saved. Before the first load, a save the last run left half done is
+// completed or dropped (engine/SaveJournal.h).
 //
 // A load never trusts the disk. It gives nothing, and says why in one log line, for:
 // - no file: nothing is logged;
@@ -65,13 +69,21 @@ public:
     static constexpr int maxNesting = 16;
 
     Storage(std::filesystem::path documentsDir, Logger& log);
+    ~Storage();  // hands over what is staged; the writer then puts everything on the disk
+    Storage(const Storage&) = delete;
+    Storage& operator=(const Storage&) = delete;
 
     const std::filesystem::path& documentsDir() const { return dir_; }
     std::filesystem::path pathOf(const std::string& file) const { return dir_ / file; }
 
-    // Hands the value over to be written. False (and nothing written) when the file is
-    // left as it is in this run, or the value cannot be written as JSON text.
+    // Stages the value to be written. False (and nothing written) when the file is left as
+    // it is in this run, or the value cannot be written as JSON text.
     bool saveJson(const std::string& file, const nlohmann::json& value);
+    // Stages a file whose text `textOf` builds when the group is handed over (it must hold
+    // what it needs by value). False when the file is left as it is in this run.
+    bool stage(const std::string& file, std::function<std::string()> textOf);
+    // Hands everything staged since the last call to the writer as one group. Game thread.
+    void handOverStaged();
     LoadedFile load(const std::string& file);
     // The content of a file that reads as JSON without damage; nothing otherwise.
     std::optional<nlohmann::json> loadJson(const std::string& file);
@@ -85,15 +97,35 @@ public:
     void leaveAsItIs(const std::string& file);
     bool isLeftAsItIs(const std::string& file) const { return leftAsItIs_.count(file) != 0; }
 
-    // Waits until everything handed over is on the disk (or its write has failed and been
-    // logged). Safe to call from any thread.
-    void flush() { writer_.flush(); }
+    // Hands over what is staged, then waits until everything is on the disk (or its write
+    // has failed and been logged). Game thread.
+    void flush() {
+        handOverStaged();
+        writer_.flush();
+    }
+    // Waits for what is already handed over: safe from any thread. Since every frame's
+    // saves are handed over at its end, that is everything saved but in the frame running.
+    void flushHandedOver() { writer_.flush(); }
+    // Hands over what is staged, then waits until it would survive a power cut.
+    void waitUntilDurable() {
+        handOverStaged();
+        writer_.waitUntilDurable();
+    }
+    // A writer without a thread of its own writes a bounded step here, between frames.
+    void pumpSaves() { writer_.pump(); }
+    // Called after each batch is wholly on the disk (on the writing thread).
+    void setAfterBatch(std::function<void()> hook) { writer_.setAfterBatch(std::move(hook)); }
     // Batches the writer has put on the disk so far (for benchmarks and tests).
     std::uint64_t batchesWritten() const { return writer_.batchesWritten(); }
 
-    // Called on the saving thread with the file's name each time a version is handed over
-    // to the writer (the headless write log).
+    // Called on the saving thread with the file's name each time a version is saved (the
+    // headless write log).
     void setWriteObserver(std::function<void(const std::string&)> observer) { observer_ = std::move(observer); }
+    // Called on the saving thread with each group as it is handed over (for tests that
+    // follow the states the files may hold).
+    void setGroupObserver(std::function<void(const std::vector<SavedText>&)> observer) {
+        groupObserver_ = std::move(observer);
+    }
 
 private:
     LoadedFile setAside(const std::string& file, const std::string& why);
@@ -105,8 +137,14 @@ private:
     std::filesystem::path dir_;
     Logger& log_;
     std::function<void(const std::string&)> observer_;
+    std::function<void(const std::vector<SavedText>&)> groupObserver_;
     std::set<std::string> leftAsItIs_;
     std::set<std::string> skipReported_;  // left files whose skipped save has been logged
+    struct Staged {
+        std::string file;
+        std::function<std::string()> textOf;
+    };
+    std::vector<Staged> staged_;  // in the order first saved; one entry a file
     SaveWriter writer_;                   // last: joined first, while the rest still stands
 };
 

@@ -51,7 +51,6 @@ constexpr double knockedOutLowestY = 318;
 
 void MatchEffects::build()
 {
-    buildFrameNameTables();
     buildBackground();
     buildEnemySprite();
     match_.sounds.loadSounds();
@@ -61,13 +60,18 @@ void MatchEffects::build()
     buildGreyScreen();
 }
 
-void MatchEffects::buildFrameNameTables()
+const MatchEffects::FrameNames& MatchEffects::frameNames()
 {
-    for (int v = 1; v <= largestMarkerValue; ++v) defendedFrameNames_[v] = twoDigitName("defended", v);
-    for (int v = 0; v <= largestStarAmount; ++v) {
-        damageStarFrameNames_[static_cast<std::size_t>(v)] = twoDigitName("damagestar", v);
-        plusStarFrameNames_[static_cast<std::size_t>(v)] = twoDigitName("plusstar", v);
-    }
+    static const FrameNames names = [] {
+        FrameNames made;
+        for (int v = 1; v <= largestMarkerValue; ++v) made.defended[v] = twoDigitName("defended", v);
+        for (int v = 0; v <= largestStarAmount; ++v) {
+            made.damageStar[static_cast<std::size_t>(v)] = twoDigitName("damagestar", v);
+            made.plusStar[static_cast<std::size_t>(v)] = twoDigitName("plusstar", v);
+        }
+        return made;
+    }();
+    return names;
 }
 
 void MatchEffects::buildBackground()
@@ -439,17 +443,17 @@ void MatchEffects::fadeOutGreyScreen(engine::Ms time)
 
 const std::string& MatchEffects::defendedFrameName(int value) const
 {
-    return defendedFrameNames_[std::clamp(value, 1, largestMarkerValue)];
+    return frameNames().defended[std::clamp(value, 1, largestMarkerValue)];
 }
 
 const std::string& MatchEffects::damageStarFrameName(int amount) const
 {
-    return damageStarFrameNames_[static_cast<std::size_t>(std::clamp(amount, 0, largestStarAmount))];
+    return frameNames().damageStar[static_cast<std::size_t>(std::clamp(amount, 0, largestStarAmount))];
 }
 
 const std::string& MatchEffects::plusStarFrameName(int amount) const
 {
-    return plusStarFrameNames_[static_cast<std::size_t>(std::clamp(amount, 0, largestStarAmount))];
+    return frameNames().plusStar[static_cast<std::size_t>(std::clamp(amount, 0, largestStarAmount))];
 }
 
 }  // namespace boxing

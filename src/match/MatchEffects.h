@@ -97,7 +97,6 @@ private:
     // The status numbers a star rises from.
     enum class StatusNumber { EnemyHealth, EnemyStamina, PlayerHealth, PlayerStamina, PlayerActions };
     void starFrom(StarKind kind, StatusNumber number, int amount);
-    void buildFrameNameTables();
     void buildBackground();
     void buildEnemySprite();
     void buildGreyScreen();
@@ -106,10 +105,15 @@ private:
     std::shared_ptr<engine::Image> newMarker(const std::string& markerName, int value, double x, double y);
     void starAnimation(StarKind kind, const std::string& starName, int amount, double x, double y, double endY);
 
+    // The frame names are the same for every bout: made once, shared by every match.
+    struct FrameNames {
+        OneBased<std::string, largestMarkerValue> defended{};
+        std::array<std::string, largestStarAmount + 1> damageStar{};
+        std::array<std::string, largestStarAmount + 1> plusStar{};
+    };
+    static const FrameNames& frameNames();
+
     Match& match_;
-    OneBased<std::string, largestMarkerValue> defendedFrameNames_{};
-    std::array<std::string, largestStarAmount + 1> damageStarFrameNames_{};
-    std::array<std::string, largestStarAmount + 1> plusStarFrameNames_{};
     bool knockedOut_ = false;  // ko has played: the opponent stays down
     std::shared_ptr<const engine::ImageSheet> enemySheet_;  // the opponent's poses
 };

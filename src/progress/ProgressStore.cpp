@@ -56,7 +56,9 @@ void ProgressStore::saveLevelTable()
 
 void ProgressStore::saveTable(SavedTable table)
 {
-    storage_.saveJson(fileNameOf(table), encodeTable(tableOf(table)));
+    // The numbers are kept as they are now; the text is built once, when the handler's
+    // saves go to the writer together.
+    storage_.stage(fileNameOf(table), [values = tableOf(table)] { return tableText(values); });
 }
 
 BoutTable& ProgressStore::tableOf(SavedTable table)

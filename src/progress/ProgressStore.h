@@ -22,9 +22,10 @@
 // cannot be written, the file is left untouched for the whole run and the mended record
 // lives in memory.
 //
-// Saves hand the record to Storage's writer thread; a save that fails is logged there with
-// the file's name and the reason, and the old file stays; the game goes on with the record
-// in memory.
+// Saves are staged in Storage and reach its writer as one group per handler, so the tables
+// one event changes (a hit's damage and its move, a win's wins, rounds and completion)
+// reach the disk together; a save that fails is logged there with the reason, the files
+// keep the last save that worked, and the game goes on with the records in memory.
 
 #include <string>
 

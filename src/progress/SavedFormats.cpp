@@ -1,5 +1,6 @@
 #include "progress/SavedFormats.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -65,6 +66,20 @@ nlohmann::json encodeTable(const BoutTable& table)
     auto saved = nlohmann::json::array();
     for (int entry : table) saved.push_back(entry);
     return saved;
+}
+
+std::string tableText(const BoutTable& table)
+{
+    // Sixty entries of at most 11 characters ("-2147483648"), their commas and brackets.
+    char text[static_cast<std::size_t>(boutCount) * 12 + 2];
+    char* at = text;
+    *at++ = '[';
+    for (int bout = 1; bout <= boutCount; ++bout) {
+        if (bout > 1) *at++ = ',';
+        at = std::to_chars(at, text + sizeof text, table[bout]).ptr;
+    }
+    *at++ = ']';
+    return std::string(text, at);
 }
 
 SettingsReading readSettings(const nlohmann::json& saved)

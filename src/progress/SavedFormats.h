@@ -44,6 +44,8 @@ enum class TableKind { Counts, CompletionMarks };
 
 nlohmann::json encodeSettings(const GlobalVars& record);
 nlohmann::json encodeTable(const BoutTable& table);
+// encodeTable(table).dump(), built straight from the numbers: a hit saves five tables.
+std::string tableText(const BoutTable& table);
 
 struct SettingsReading {
     GlobalVars record;                  // what could be read, defaults for the rest

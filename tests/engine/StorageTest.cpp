@@ -61,7 +61,8 @@ TEST_F(StorageTest, AFailedSaveIsLoggedOnceWithItsReasonLeavesTheOldFileAndTheNe
     fs::remove(dir.path() / "roundTable.json.tmp");
     EXPECT_TRUE(storage.saveJson("roundTable.json", json::array({7})));
     EXPECT_EQ(storage.loadJson("roundTable.json"), json::array({7}));
-    EXPECT_EQ(log.lines().size(), 1U);
+    ASSERT_EQ(log.lines().size(), 2U) << "one more line: saving works again";
+    EXPECT_NE(log.lines()[1].find("Saving works again"), std::string::npos) << log.lines()[1];
 }
 
 TEST_F(StorageTest, AFolderThatIsGoneFailsTheSaveWithoutCrashing) {

@@ -47,6 +47,20 @@ TEST(SavedFormats, SettingsAndTablesReadBackExactlyAsWritten)
     EXPECT_EQ(reading.table, table);
 }
 
+// The text a table is saved as is the JSON text of its list, byte for byte, for every
+// kind of entry it can hold.
+TEST(SavedFormats, ATablesSavedTextIsItsJsonText)
+{
+    for (const int entry : {0, 1, 9, 10, 99, 123456, 2147483647, -1, -2147483647 - 1}) {
+        BoutTable table{};
+        for (int bout = 1; bout <= boutCount; ++bout) table[bout] = bout % 2 == 0 ? entry : bout;
+        EXPECT_EQ(tableText(table), encodeTable(table).dump()) << entry;
+        table[1] = entry;
+        table[60] = entry;
+        EXPECT_EQ(tableText(table), encodeTable(table).dump()) << entry;
+    }
+}
+
 TEST(SavedFormats, DefaultSettingsAreSoundAndMusicOnEverythingElseOff)
 {
     const json saved = encodeSettings(GlobalVars{});

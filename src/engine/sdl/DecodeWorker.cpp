@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/Threading.h"
+#include "engine/sdl/AssetArrival.h"
+
 namespace engine::sdl {
 
-DecodeWorker::DecodeWorker(Decode decode) : decode_(std::move(decode)), thread_([this] { run(); }) {}
+DecodeWorker::DecodeWorker(Decode decode) : decode_(std::move(decode)) {
+    if constexpr (threadsAvailable) thread_ = std::thread([this] { run(); });
+}
 
 DecodeWorker::~DecodeWorker() {
+    if (!thread_.joinable()) return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -37,6 +43,7 @@ void DecodeWorker::want(const std::vector<std::filesystem::path>& files) {
         wanted_ = next;
     }
     wake_.notify_all();
+    askForAssets(files);
 }
 
 SurfacePtr DecodeWorker::take(const std::filesystem::path& file) {
@@ -51,6 +58,7 @@ SurfacePtr DecodeWorker::take(const std::filesystem::path& file) {
 }
 
 std::optional<std::pair<std::filesystem::path, SurfacePtr>> DecodeWorker::takeAnyReady() {
+    if (!thread_.joinable()) decodeOneHere();
     std::lock_guard lock(mutex_);
     if (ready_.empty()) return std::nullopt;
     auto node = ready_.extract(ready_.begin());
@@ -66,6 +74,15 @@ bool DecodeWorker::idle() const {
 std::size_t DecodeWorker::readyCount() const {
     std::lock_guard lock(mutex_);
     return ready_.size();
+}
+
+void DecodeWorker::decodeOneHere() {
+    if (!ready_.empty()) return;
+    const auto arrived = std::find_if(queue_.begin(), queue_.end(), [](const auto& file) { return assetArrived(file); });
+    if (arrived == queue_.end()) return;
+    std::filesystem::path file = std::move(*arrived);
+    queue_.erase(arrived);
+    if (SurfacePtr surface = decode_(file)) ready_[file] = std::move(surface);
 }
 
 void DecodeWorker::run() {

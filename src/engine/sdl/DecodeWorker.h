@@ -3,6 +3,10 @@
 // next screen will show, and they are read while the player still looks at this one.
 // Nothing waits for it: an image that is not ready when it is needed is no longer wanted
 // here, and the game thread reads it itself.
+//
+// Where there are no threads (engine/Threading.h), the same work is done on the game thread
+// in slices: each takeAnyReady() with nothing ready decodes the first wanted file whose bytes
+// have arrived (engine/sdl/AssetArrival.h), one file a call.
 
 #include <condition_variable>
 #include <deque>
@@ -44,6 +48,7 @@ public:
 
 private:
     void run();
+    void decodeOneHere();  // without a thread
 
     Decode decode_;
     mutable std::mutex mutex_;
@@ -53,7 +58,7 @@ private:
     std::map<std::filesystem::path, SurfacePtr> ready_;
     std::optional<std::filesystem::path> decoding_;
     bool stopping_ = false;
-    std::thread thread_;  // last: started once everything above exists
+    std::thread thread_;  // last: started once everything above exists; none without threads
 };
 
 }  // namespace engine::sdl

@@ -22,7 +22,9 @@ public:
 
 private:
     static int watch(void* self, SDL_Event* event) {
-        if (leaving(*event)) static_cast<FlushSavesWhenLeaving*>(self)->storage_.flush();
+        // Possibly on another thread (a phone's): only what handlers have handed over, which
+        // is everything saved outside the handler running now.
+        if (leaving(*event)) static_cast<FlushSavesWhenLeaving*>(self)->storage_.flushHandedOver();
         return 0;
     }
     static bool leaving(const SDL_Event& event) {
@@ -135,6 +137,8 @@ bool FrameLoop::step() {
         platform_.keepFrame();
     }
     platform_.workBetweenFrames();
+    // A writer without a thread of its own takes its bounded step between frames.
+    engine_.storage().pumpSaves();
     return !last;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/FileCompleteness.h"
 #include "engine/Log.h"
+#include "engine/sdl/AssetArrival.h"
 #include "engine/sdl/QuietStandardError.h"
 
 namespace engine::sdl {
@@ -61,13 +62,13 @@ SoundId SdlAudio::load(const std::string& file, bool stream) {
         log_.warn("audio: cannot open " + file + ": no such file");
         return -1;
     }
-    // The decoder plays a file cut short up to the cut without a word.
-    if (auto cut = cutShort(path)) {
-        log_.warn("audio: " + file + " " + *cut + ": the file was cut short; playing what could be read of it");
-    }
     Sound sound;
     sound.file = file;
-    if (deviceOpen_) {
+    // A stream whose file is still on its way is opened, and looked at, once it is here.
+    sound.waiting = deviceOpen_ && stream && !assetArrived(path);
+    if (deviceOpen_ && !sound.waiting) bringAssetHere(path);
+    if (!sound.waiting) warnIfCutShort(path, file);
+    if (deviceOpen_ && !sound.waiting) {
         if (stream) {
             sound.music.reset(Mix_LoadMUS(path.string().c_str()));
         } else {
@@ -97,6 +98,15 @@ void SdlAudio::play(SoundId sound, int channel, int loops) {
     if (!deviceOpen_) return;
     if (loops < -1) loops = -1;
     Sound& s = it->second;
+    if (s.waiting && !openWaitingStream(s)) {
+        pausedChannels_.erase(channel);
+        musicPausedByUs_ = false;
+        waitingPlays_ = loops < 0 ? -1 : loops + 1;
+        currentMusic_ = sound;
+        musicChannel_ = channel;
+        return;
+    }
+    if (!s.music && !s.chunk) return;  // a stream that arrived but could not be opened
     if (s.music) {
         // The music stream has a mixer channel of its own; the game's channel number is
         // remembered so that stop(channel) still reaches it.
@@ -138,6 +148,9 @@ void SdlAudio::pauseAll() {
     if (Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0) {
         Mix_PauseMusic();
         musicPausedByUs_ = true;
+    }
+    if (const auto music = sounds_.find(currentMusic_); music != sounds_.end() && music->second.waiting) {
+        musicPausedByUs_ = true;  // it starts paused when it arrives
     }
 }
 
@@ -184,6 +197,41 @@ void SdlAudio::dispose(SoundId sound) {
         if (s.music && currentMusic_ == sound) haltMusic();
     }
     sounds_.erase(it);
+}
+
+void SdlAudio::warnIfCutShort(const std::filesystem::path& path, const std::string& file) {
+    if (!assetArrived(path)) return;  // nothing to judge yet
+    // The decoder plays a file cut short up to the cut without a word.
+    if (auto cut = cutShort(path)) {
+        log_.warn("audio: " + file + " " + *cut + ": the file was cut short; playing what could be read of it");
+    }
+}
+
+bool SdlAudio::openWaitingStream(Sound& sound) {
+    const std::filesystem::path path = assetDir_ / sound.file;
+    if (!assetArrived(path)) return false;
+    sound.waiting = false;
+    warnIfCutShort(path, sound.file);
+    sound.music.reset(Mix_LoadMUS(path.string().c_str()));
+    if (!sound.music) log_.line("audio: cannot open " + sound.file + ": " + Mix_GetError());
+    return true;
+}
+
+void SdlAudio::openArrivedStream() {
+    const auto it = sounds_.find(currentMusic_);
+    if (it == sounds_.end() || !it->second.waiting || !openWaitingStream(it->second)) return;
+    Sound& s = it->second;
+    if (!s.music) {
+        currentMusic_ = -1;
+        musicChannel_ = -1;
+        musicPausedByUs_ = false;
+        return;
+    }
+    if (Mix_PlayMusic(s.music.get(), waitingPlays_) != 0) {
+        log_.line("audio: cannot play " + s.file + ": " + Mix_GetError());
+        return;
+    }
+    if (musicPausedByUs_) Mix_PauseMusic();
 }
 
 bool SdlAudio::isChannelPlaying(int channel) const {

@@ -34,6 +34,11 @@ public:
     void stop(int channel) override;
     void dispose(SoundId sound) override;
 
+    // A stream whose file had not arrived when it was loaded (in the browser, where files come
+    // as they are fetched) is opened once it has, and plays then if it was played meanwhile,
+    // paused if it was paused. Called between frames; nothing to do on the desktop.
+    void openArrivedStream();
+
     // For tests and logs.
     bool isSilent() const { return !deviceOpen_; }
     bool isChannelPlaying(int channel) const;  // playing and not paused
@@ -47,7 +52,10 @@ private:
         std::string file;
         ChunkPtr chunk;  // short sounds
         MusicPtr music;  // the stream
+        bool waiting = false;  // a stream whose file has not arrived yet
     };
+    bool openWaitingStream(Sound& sound);
+    void warnIfCutShort(const std::filesystem::path& path, const std::string& file);
     SoundId load(const std::string& file, bool stream);
     void ensureChannel(int channel);
     void haltMusic();
@@ -65,6 +73,8 @@ private:
     // What pauseAll paused, so resumeAll resumes exactly that.
     std::set<int> pausedChannels_;
     bool musicPausedByUs_ = false;
+    // The plays asked of the current music while its file was still on its way.
+    int waitingPlays_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -1,5 +1,6 @@
 #pragma once
-// The system's sans-serif font, found through fontconfig, opened once per pixel size.
+// The sans-serif font, opened once per pixel size. The desktop finds the system's own through
+// fontconfig (sdl/desktop/FontSearch.cpp); the web page brings DejaVu Sans with it.
 
 #include <filesystem>
 #include <map>
@@ -12,7 +13,7 @@ class Logger;
 
 namespace engine::sdl {
 
-// The file fontconfig picks for "sans-serif"; empty when there is none.
+// The sans-serif font's file; empty when there is none.
 std::filesystem::path findSansSerifFont(Logger& log);
 
 class FontCache {

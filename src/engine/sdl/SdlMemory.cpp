@@ -8,14 +8,11 @@
 
 namespace engine::sdl {
 
-namespace {
-// Blocks from this size on are mapped on their own: every image row buffer of a sheet is
-// far above it, a display-list node far below.
-constexpr int largeBlockBytes = 256 * 1024;
-}  // namespace
-
 void giveLargeBlocksBack() {
 #if defined(__GLIBC__)
+    // Blocks from this size on are mapped on their own: every image row buffer of a sheet is
+    // far above it, a display-list node far below.
+    constexpr int largeBlockBytes = 256 * 1024;
     // Setting the threshold also stops glibc from raising it after each large free.
     mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
 #endif

@@ -13,6 +13,8 @@
 
 #include <SDL_image.h>
 
+#include "engine/Threading.h"
+#include "engine/sdl/AssetArrival.h"
 #include "engine/sdl/ImageFiles.h"
 #include "engine/sdl/QuietStandardError.h"
 #include "engine/sdl/SdlMemory.h"
@@ -195,7 +197,8 @@ SdlPlatform::SdlPlatform(SdlOptions options)
     // The system font is looked up meanwhile too (fontconfig reads its whole font list).
     // Its own log: a failure line goes to standard output all the same.
     Logger fontSearchLog;
-    auto fontSearch = std::async(std::launch::async, [this, &fontSearchLog] {
+    // Without threads (engine/Threading.h) it is done here, when the font is first needed below.
+    auto fontSearch = std::async(threadsAvailable ? std::launch::async : std::launch::deferred, [this, &fontSearchLog] {
         return ttf_.started() ? findSansSerifFont(fontSearchLog) : std::filesystem::path{};
     });
     window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
@@ -241,6 +244,8 @@ void SdlPlatform::startLogFile() {
 }
 
 void SdlPlatform::setWindowIcon() {
+    // In the browser the page's own icon is the game's, and the file comes only when needed.
+    if (!assetArrived(assetDir_ / iconImage)) return;
     SurfacePtr icon(IMG_Load((assetDir_ / iconImage).string().c_str()));
     if (!icon) {
         log_.warn(std::string("video: no window icon: cannot load ") + iconImage + ": " + IMG_GetError());

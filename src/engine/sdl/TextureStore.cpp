@@ -7,6 +7,7 @@
 
 #include "engine/FileCompleteness.h"
 #include "engine/Log.h"
+#include "engine/sdl/AssetArrival.h"
 #include "engine/sdl/SdlMemory.h"
 
 namespace engine::sdl {
@@ -25,7 +26,10 @@ Texture TextureStore::load(const std::filesystem::path& assetDir, const std::str
         id = it->second;
     } else {
         SurfacePtr surface = worker_.take(chosen.path);
-        if (!surface) surface = decodeImage(chosen.path);
+        if (!surface) {
+            bringAssetHere(chosen.path);
+            surface = decodeImage(chosen.path);
+        }
         if (!surface) {
             // A missing file is reported by the display; a broken one is reported here.
             std::error_code ec;

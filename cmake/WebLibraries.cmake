@@ -1,0 +1,21 @@
+# The libraries of the web build, from the prefix scripts/setup-web builds them into.
+# They are linked by their files: emcc reads -lSDL2_mixer and the like as its own ports,
+# which it would try to download.
+set(BOXING_WEB_LIBS "" CACHE PATH "Prefix holding the web build's libraries (scripts/setup-web prints it)")
+if(NOT EXISTS "${BOXING_WEB_LIBS}/lib/libSDL2.a")
+  message(FATAL_ERROR "BOXING_WEB_LIBS must name the prefix scripts/setup-web built (got '${BOXING_WEB_LIBS}')")
+endif()
+
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${BOXING_WEB_LIBS}/include")
+
+add_library(boxing_web_sdl INTERFACE)
+target_include_directories(boxing_web_sdl INTERFACE "${BOXING_WEB_LIBS}/include/SDL2" "${BOXING_WEB_LIBS}/include")
+# Dependants after what they depend on's users: ttf before freetype before zlib; SDL2 last.
+foreach(lib SDL2_ttf SDL2_mixer SDL2_image freetype z SDL2)
+  target_link_libraries(boxing_web_sdl INTERFACE "${BOXING_WEB_LIBS}/lib/lib${lib}.a")
+endforeach()
+
+# The game's try/catch: emscripten aborts on every throw unless exceptions are on.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)

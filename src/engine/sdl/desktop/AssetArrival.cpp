@@ -1,0 +1,11 @@
+// On the desktop every asset file is on the disk already.
+
+#include "engine/sdl/AssetArrival.h"
+
+namespace engine::sdl {
+
+void askForAssets(const std::vector<std::filesystem::path>&) {}
+bool assetArrived(const std::filesystem::path&) { return true; }
+void bringAssetHere(const std::filesystem::path&) {}
+
+}  // namespace engine::sdl

@@ -1,0 +1,89 @@
+// Puts the web build's site together: the page, the game's code, the assets, the font and its
+// licence, each file under a name made of its content's hash (so a browser keeps it as long
+// as it likes, and a new build's files never mix with stale ones), and manifest.json naming
+// them all. Only index.html, page.js's entry and manifest.json keep their names.
+//
+//   node web/make-site.mjs --game DIR --assets DIR --first FILE --ads FILE --font FILE --font-licence FILE --out DIR
+
+import { createHash } from 'node:crypto';
+import { copyFileSync, mkdirSync, readdirSync, readFileSync, renameSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { dirname, extname, join, relative } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const args = {};
+for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
+for (const needed of ['game', 'assets', 'first', 'ads', 'font', 'font-licence', 'out']) {
+  if (!args[needed]) {
+    console.error(`make-site: --${needed} is missing`);
+    process.exit(2);
+  }
+}
+const webDir = dirname(fileURLToPath(import.meta.url));
+const out = args.out;
+const staging = `${out}.new`;
+rmSync(staging, { recursive: true, force: true });
+mkdirSync(staging, { recursive: true });
+
+const hashOf = (bytes) => createHash('sha256').update(bytes).digest('hex').slice(0, 20);
+
+// Copies a file under its hashed name into a folder of the site; gives its manifest entry.
+function place(file, folder) {
+  const bytes = readFileSync(file);
+  const hash = hashOf(bytes);
+  const url = `${folder}/${hash}${extname(file)}`;
+  mkdirSync(join(staging, folder), { recursive: true });
+  writeFileSync(join(staging, url), bytes);
+  return { url, hash, size: bytes.length };
+}
+
+function walk(dir) {
+  const found = [];
+  for (const name of readdirSync(dir).sort()) {
+    const path = join(dir, name);
+    if (statSync(path).isDirectory()) found.push(...walk(path));
+    else found.push(path);
+  }
+  return found;
+}
+
+const files = {};
+for (const file of walk(args.assets)) {
+  files[`/assets/${relative(args.assets, file).split('\\').join('/')}`] = place(file, 'files');
+}
+files['/ads.json'] = place(args.ads, 'files');
+files['/fonts/DejaVuSans.ttf'] = place(args.font, 'files');
+mkdirSync(join(staging, 'fonts'), { recursive: true });
+copyFileSync(args['font-licence'], join(staging, 'fonts', 'DejaVu-LICENSE.txt'));
+
+const js = place(join(args.game, 'ringside.js'), 'code');
+const wasm = place(join(args.game, 'ringside.wasm'), 'code');
+const page = place(join(webDir, 'page.js'), 'code');
+const pageFiles = place(join(webDir, 'files.js'), 'code');
+// The game's icon: the player's portrait, as the desktop window has it.
+copyFileSync(join(args.assets, 'playerhead@2x.png'), join(staging, 'icon.png'));
+
+const html = readFileSync(join(webDir, 'index.html'), 'utf8').replace('src="page.js"', `src="${page.url}"`)
+  .replace('src="files.js"', `src="${pageFiles.url}"`);
+writeFileSync(join(staging, 'index.html'), html);
+
+const build = hashOf(Buffer.from(JSON.stringify([js.hash, wasm.hash, page.hash, pageFiles.hash, files])));
+// The images of the first screen, as the game names them (printed by the desktop build's
+// boxing_first_images): fetched with the code.
+const first = readFileSync(args.first, 'utf8').split('\n').map((l) => l.trim()).filter((l) => l.length > 0);
+const manifest = {
+  build,
+  js,
+  wasm,
+  // Brought before any screen: the game reads them as it starts. (The music is not: it is
+  // heard from the first touch only, and starts when it arrives.)
+  boot: ['/fonts/DejaVuSans.ttf', '/ads.json'],
+  first,
+  files,
+};
+writeFileSync(join(staging, 'manifest.json'), JSON.stringify(manifest));
+
+rmSync(out, { recursive: true, force: true });
+renameSync(staging, out);
+const total = Object.values(files).reduce((sum, f) => sum + f.size, 0);
+console.log(`make-site: ${out}: ${Object.keys(files).length} files (${(total / 1e6).toFixed(1)} MB), ` +
+  `game ${(wasm.size / 1e6).toFixed(2)} MB wasm + ${(js.size / 1e3).toFixed(0)} kB js, build ${build}`);

@@ -1,0 +1,227 @@
+// The web page around the game: reads the build's manifest, makes sure one tab plays, sets
+// the game's arguments to the screen, then loads the game's script (which runs shell.js
+// first). It shows what the game cannot: loading, a download trouble, the game open in
+// another tab, the game ended, a failure.
+//
+// What a test can wait on: `window.ringside` (kept up to date, never replaced):
+//   state     'loading' | 'elsewhere' | 'playing' | 'ended' | 'failed'
+//   frames    frames presented so far
+//   scene     the scene on screen ('gui', 'levelselect', 'tutorial', 'poster', 'game', 'stats', 'dummy')
+//   firstFrameMs  performance.now() when the first frame was presented
+//   fetchedBytes  bytes of asset files placed so far; fetchedBeforeFirstFrame: of them, before it
+//   build     the manifest's build id
+// and a console line "ringside: scene <name>" each time the scene changes.
+(function () {
+  'use strict';
+  var state = (window.ringside = {
+    state: 'loading', frames: 0, scene: '', firstFrameMs: null, fetchedBytes: 0,
+    fetchedBeforeFirstFrame: null, build: null, marks: {},
+  });
+  function mark(name) { state.marks[name] = Math.round(performance.now()); }
+  var statusBox = document.getElementById('status');
+  var statusText = document.getElementById('status-text');
+  var statusButton = document.getElementById('status-button');
+  var troubleBar = document.getElementById('trouble');
+  var canvas = document.getElementById('canvas');
+  var documentsDir = '/ringside/documents';
+  var files = null;  // files.js, once the manifest is read
+
+  function show(text, buttonLabel) {
+    statusText.textContent = text;
+    statusButton.hidden = !buttonLabel;
+    if (buttonLabel) statusButton.textContent = buttonLabel;
+    statusBox.hidden = false;
+  }
+  statusButton.addEventListener('click', function () { location.reload(); });
+
+  // ---- One tab plays: a heartbeat in localStorage names the tab that does ----
+  var me = Math.random().toString(36).slice(2) + Date.now().toString(36);
+  var ownerKey = 'ringside-playing';
+  var owns = false;
+  var beat = null;
+  function otherOwner() {
+    try {
+      var held = JSON.parse(localStorage.getItem(ownerKey) || 'null');
+      return held && held.id !== me && Date.now() - held.at < 4000 ? held : null;
+    } catch (e) {
+      return null;
+    }
+  }
+  function claim() {
+    try {
+      localStorage.setItem(ownerKey, JSON.stringify({ id: me, at: Date.now() }));
+    } catch (e) { /* no storage: this tab plays */ }
+  }
+  function release() {
+    if (!owns) return;
+    try {
+      var held = JSON.parse(localStorage.getItem(ownerKey) || 'null');
+      if (held && held.id === me) localStorage.removeItem(ownerKey);
+    } catch (e) { /* nothing to release */ }
+  }
+  window.addEventListener('pagehide', release);
+  // A tab that was hidden (or left and come back to) long enough for another to take the
+  // game stops before it writes again.
+  function loseGame() {
+    owns = false;
+    clearInterval(beat);
+    if (window.Module && Module.pauseMainLoop) Module.pauseMainLoop();
+    state.state = 'elsewhere';
+    show('Ringside is now open in another tab or window. Play there, or close it and reload this page.', 'Reload');
+  }
+  function heartbeat() {
+    if (!owns) return;
+    if (otherOwner()) loseGame();
+    else claim();
+  }
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'visible') heartbeat();
+  });
+  window.addEventListener('pageshow', heartbeat);
+
+  function waitForTheGame(then) {
+    if (!otherOwner()) {
+      claim();
+      // Two tabs opened at once: the later claim stands, the other waits.
+      setTimeout(function () {
+        if (otherOwner()) return waitForTheGame(then);
+        owns = true;
+        beat = setInterval(heartbeat, 1000);
+        then();
+      }, 150);
+      return;
+    }
+    state.state = 'elsewhere';
+    show('Ringside is already open in another tab or window. Play there, or close it: the game starts here once it is closed.');
+    setTimeout(function () { waitForTheGame(then); }, 1000);
+  }
+
+  // The game's code, compiled once its bytes are here (files.js keeps them).
+  function instantiateGame(code, imports, success) {
+    code.then(function (bytes) {
+      return WebAssembly.instantiate(bytes, imports);
+    }).then(function (result) {
+      mark('code');
+      success(result.instance, result.module);
+    }).catch(function (error) {
+      ui.failed('the game could not be loaded (' + error.message + ')');
+    });
+    return {};
+  }
+
+  // ---- The hooks shell.js calls ----
+  var ui = {
+    ownsGame: function () { return owns; },
+    mark: mark,
+    fetched: function (bytes) {
+      state.fetchedBytes += bytes;
+      if (state.state === 'loading' && files) statusText.textContent = 'Loading… ' + Math.floor(files.bootShare() * 100) + '%';
+    },
+    trouble: function (on) { troubleBar.hidden = !on; },
+    framePresented: function (frames, scene) {
+      state.frames = frames;
+      if (state.firstFrameMs === null) {
+        state.firstFrameMs = performance.now();
+        mark('firstFrame');
+        state.fetchedBeforeFirstFrame = state.fetchedBytes;
+        state.state = 'playing';
+        statusBox.hidden = true;
+      }
+      if (scene !== state.scene) {
+        state.scene = scene;
+        console.log('ringside: scene ' + scene);
+      }
+    },
+    ended: function () {
+      state.state = 'ended';
+      clearInterval(beat);
+      release();
+      owns = false;
+      leaveHistory();
+      show('The game has ended. Your progress is saved. To play again, reload this page.', 'Play again');
+    },
+    failed: function (reason) {
+      state.state = 'failed';
+      console.error('ringside: ' + reason);
+      show('The game stopped: ' + reason + '. Reload this page to start it again.', 'Reload');
+    },
+  };
+
+  // ---- The browser's back is the game's back key ----
+  var historyHeld = false;
+  function holdHistory() {
+    history.pushState({ ringside: true }, '');
+    historyHeld = true;
+  }
+  function leaveHistory() { historyHeld = false; }
+  window.addEventListener('popstate', function () {
+    if (!historyHeld || state.state !== 'playing') return;
+    Module._ringside_back_key();
+    holdHistory();
+  });
+
+  // ---- The game's arguments: the window is the page, the art follows the pixel ratio ----
+  function gameArguments() {
+    var ratio = window.devicePixelRatio || 1;
+    return [
+      '--width', String(Math.max(1, Math.round(window.innerWidth))),
+      '--height', String(Math.max(1, Math.round(window.innerHeight))),
+      '--scale', ratio >= 1.5 ? '2' : '1',
+      '--assets', '/assets',
+      '--documents', documentsDir,
+    ];
+  }
+
+  function fetchManifest(attempt) {
+    return fetch('manifest.json', { cache: 'no-cache' }).then(function (response) {
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      return response.json();
+    }).catch(function (error) {
+      troubleBar.hidden = attempt < 1;
+      console.warn('ringside: the manifest could not be fetched (' + error.message + '), trying again');
+      return new Promise(function (resolve) { setTimeout(resolve, Math.min(8000, 500 * Math.pow(2, attempt))); })
+        .then(function () { return fetchManifest(attempt + 1); });
+    });
+  }
+
+  function loadScript(url, attempt) {
+    var script = document.createElement('script');
+    script.src = url;
+    script.async = true;
+    script.onerror = function () {
+      script.remove();
+      troubleBar.hidden = false;
+      setTimeout(function () { loadScript(url, attempt + 1); }, Math.min(8000, 500 * Math.pow(2, attempt)));
+    };
+    document.body.appendChild(script);
+  }
+
+  fetchManifest(0).then(function (manifest) {
+    mark('manifest');
+    troubleBar.hidden = true;
+    state.build = manifest.build;
+    manifest.documentsDir = documentsDir;
+    // The code and the first screen's files come while this tab makes sure it is the one playing.
+    files = window.RingsideFiles(manifest, ui);
+    var code = files.code();
+    waitForTheGame(function () {
+      mark('claimed');
+      show('Loading…');
+      window.Module = {
+        canvas: canvas,
+        arguments: gameArguments(),
+        ringsideUi: ui,
+        ringsideManifest: manifest,
+        ringsideFiles: files,
+        instantiateWasm: function (imports, success) { return instantiateGame(code, imports, success); },
+        print: function (text) { console.log(text); },
+        // SDL's and the libraries' own complaints are not the page's errors.
+        printErr: function (text) { console.warn(text); },
+        onAbort: function (what) { ui.failed(String(what)); },
+        preRun: [function () { mark('start'); }],
+      };
+      holdHistory();
+      loadScript(manifest.js.url, 0);
+    });
+  });
+})();
