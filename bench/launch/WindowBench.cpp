@@ -154,7 +154,7 @@ void LaunchToFirstMenuFrame(benchmark::State& state)
 }
 BENCHMARK(LaunchToFirstMenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The floor: SDL video, the same window and renderer, one cleared frame presented.
+// The floor: SDL video, the same window and renderer, one frame with a texture presented.
 void BareWindowFirstFrame(benchmark::State& state)
 {
     std::vector<double> millis;
@@ -271,14 +271,14 @@ ProgramRun runToFirstFrame(const std::vector<std::string>& args)
 }
 
 // The launch goal, measured as whole programs side by side: each round runs the bare SDL
-// program and then the game binary (--frames 1), each from its spawn to the first frame it
-// presented, so that both meet the same load. Reports the median of each, the median of the
+// program and then the game binary (--frames 1), both in a 640 x 960 window, each from its
+// spawn to the first frame it presented, so that both meet the same load. Reports the median of each, the median of the
 // paired ratios, and (for scale) both from spawn to exit.
 void LaunchPairedWithBareProgram(benchmark::State& state)
 {
     useDummyAudioUnlessSet();
     ScratchFolder documents("paired");
-    const std::vector<std::string> game{BOXING_GAME_BINARY, "--width", "320", "--height", "480", "--scale", "2",
+    const std::vector<std::string> game{BOXING_GAME_BINARY, "--width", "640", "--height", "960", "--scale", "2",
                                         "--frames", "1", "--assets", assets(), "--documents",
                                         documents.path().string()};
     const std::vector<std::string> bare{BOXING_BARE_WINDOW_BINARY};

@@ -64,10 +64,12 @@ std::vector<unsigned char> readWhole(const std::filesystem::path& path) {
     return bytes;
 }
 
-// libspng, several times faster than SDL_image's PNG reader: straight 8-bit RGBA whatever
-// the file holds (a transparent colour applied), the layout SDL_image gives such files.
+// libspng: straight 8-bit RGBA whatever the file holds (a transparent colour applied), the
+// layout SDL_image gives such files.
 SurfacePtr decodePngWithSpng(const std::vector<unsigned char>& bytes, const std::filesystem::path& path) {
-    std::unique_ptr<spng_ctx, SpngDeleter> png(spng_ctx_new(0));
+    // The zlib checksum of the decoded rows is not worked out again (a third of the decode):
+    // each chunk's CRC still checks the very bytes those rows are inflated from.
+    std::unique_ptr<spng_ctx, SpngDeleter> png(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32));
     if (!png) {
         SDL_OutOfMemory();
         return nullptr;

@@ -182,7 +182,8 @@ SdlPlatform::SdlPlatform(SdlOptions options)
 
     fonts_ = std::make_unique<FontCache>(fontSearch.get(), log_);
     textures_ = std::make_unique<TextureStore>(*sdlRenderer_, *decoder_, log_,
-                                               ImageVariant{options_.imageSuffix, options_.imageSuffixScale});
+                                               ImageVariant{options_.imageSuffix, options_.imageSuffixScale},
+                                               TextureUploads{options_.gradualTextureFromPixels});
     textures_->prefetch(assetDir_, options_.firstImages, imageScaleFactor());
     renderer_ = std::make_unique<SdlRenderer>(*sdlRenderer_, viewport_, *fonts_, log_, *textures_);
 

@@ -5,17 +5,22 @@
 // instead of reading them again. Files kept for the app (the sheets several screens share)
 // are never given back. Images named ahead of need are decoded by the worker and made
 // into textures a few a frame, so that the screen that shows them finds them ready.
-// Textures are made and drawn on the game thread only.
+// A picture larger than `TextureUploads::gradualFromPixels` is made into its texture over
+// the frames after it is first shown (see GradualTexture): draws ask drawSource() for the
+// texture and the part of it to draw from. Textures are made and drawn on the game thread
+// only.
 
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Display.h"
 #include "engine/sdl/DecodeWorker.h"
+#include "engine/sdl/GradualTexture.h"
 #include "engine/sdl/ImageFiles.h"
 #include "engine/sdl/SdlHandles.h"
 
@@ -30,9 +35,17 @@ struct ImageVariant {
     double fromScale = 1.5;
 };
 
+// How pictures become textures: from gradualFromPixels on, gradually, bandRows rows of the
+// whole texture at a time.
+struct TextureUploads {
+    std::size_t gradualFromPixels = 0;
+    int bandRows = 128;
+};
+
 class TextureStore {
 public:
-    TextureStore(SDL_Renderer& renderer, DecodeWorker& worker, Logger& log, ImageVariant variant);
+    TextureStore(SDL_Renderer& renderer, DecodeWorker& worker, Logger& log, ImageVariant variant,
+                 TextureUploads uploads);
 
     // The texture of `file` below `assetDir` at this image scale; id -1 when it cannot be read.
     Texture load(const std::filesystem::path& assetDir, const std::string& file, double imageScale);
@@ -47,7 +60,18 @@ public:
     // decoded pictures for about `budgetMs` (at least one).
     void afterPresent(double budgetMs);
 
+    // The texture to draw `area` of picture `id` from, and where in it that part lies; no
+    // texture when there is none.
+    struct DrawSource {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect area{};
+    };
+    DrawSource drawSource(int id, const SDL_Rect& area);
+    // The whole texture of picture `id`: null when there is none, or while it is still
+    // being made gradually.
     SDL_Texture* get(int id) const;
+    bool held(int id) const;              // the picture is still in the store
+    bool uploadsPending() const;          // a picture is still being made gradually
     std::size_t textureCount() const;     // every texture held, in use or not
     std::size_t textureBytes() const;     // their pixels, 4 bytes each
     bool prefetchSettled() const;         // every wished file decoded and made into a texture
@@ -55,6 +79,7 @@ public:
 private:
     struct Entry {
         TexturePtr texture;
+        std::unique_ptr<GradualTexture> gradual;  // until its whole texture is full
         std::filesystem::path path;
         std::string name;  // as the game asked for it
         int width = 0;
@@ -63,14 +88,17 @@ private:
         int users = 0;
         bool kept = false;
         bool wished = false;  // made ahead of need, not yet taken
+        bool occupied() const { return texture || gradual; }
     };
     int store(const ImageFile& file, SurfacePtr surface, const std::string& name);
     void drop(int id);
+    void fillGradualTextures(Uint64 start, double budgetMs);
 
     SDL_Renderer& renderer_;
     DecodeWorker& worker_;
     Logger& log_;
     ImageVariant variant_;
+    TextureUploads uploads_;
     std::vector<Entry> entries_;               // by texture id; an empty texture is a free slot
     std::map<std::filesystem::path, int> byPath_;
     std::set<std::string> keptNames_;
