@@ -47,6 +47,14 @@ std::string assets()
     return BOXING_ASSET_DIR;
 }
 
+// The game binary timed as a whole program: this build's, or BOXING_BENCH_GAME_BINARY (with
+// BOXING_ASSETS for its assets) to pair another build's game with the same bare program.
+std::string gameBinary()
+{
+    if (const char* other = std::getenv("BOXING_BENCH_GAME_BINARY")) return other;
+    return BOXING_GAME_BINARY;
+}
+
 // The game's window: 320 x 480 points at scale 2, as the game opens it by default.
 engine::sdl::SdlOptions windowOptions(const std::filesystem::path& documents)
 {
@@ -82,7 +90,7 @@ void useDummyAudioUnlessSet() { ::setenv("SDL_AUDIODRIVER", "dummy", 0); }
 struct LaunchPhases {
     double window = 0;      // SDL, the window, the renderer, fonts and the mixer
     double startUp = 0;     // the engine and the app's start-up: saved files, music, main menu
-    double firstFrame = 0;  // the first frame: the main menu's images loaded, drawn, presented
+    double firstFrame = 0;  // the first frame: the main menu's images loaded, drawn, handed to the display
     double total() const { return window + startUp + firstFrame; }
 };
 
@@ -104,7 +112,8 @@ bool launchToFirstFrame(const engine::sdl::SdlOptions& options, LaunchPhases& ph
     start = Clock::now();
     engine::sdl::FrameLoop loop(engine, platform);
     loop.step();
-    phases.firstFrame = secondsSince(start);
+    // To the present itself, as the game's own mark; not the texture work that follows it.
+    phases.firstFrame = std::chrono::duration<double>(platform.lastPresentTime() - start).count();
     return engine.scenes().currentName() == "gui";
 }
 
@@ -213,7 +222,7 @@ void timeProgram(benchmark::State& state, const std::vector<std::string>& args)
 void ProcessGameOneFrame(benchmark::State& state)
 {
     ScratchFolder documents("process");
-    timeProgram(state, {BOXING_GAME_BINARY, "--width", "640", "--height", "960", "--scale", "2", "--frames", "1",
+    timeProgram(state, {gameBinary(), "--width", "640", "--height", "960", "--scale", "2", "--frames", "1",
                         "--assets", assets(), "--documents", documents.path().string()});
 }
 BENCHMARK(ProcessGameOneFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -278,7 +287,7 @@ void LaunchPairedWithBareProgram(benchmark::State& state)
 {
     useDummyAudioUnlessSet();
     ScratchFolder documents("paired");
-    const std::vector<std::string> game{BOXING_GAME_BINARY, "--width", "640", "--height", "960", "--scale", "2",
+    const std::vector<std::string> game{gameBinary(), "--width", "640", "--height", "960", "--scale", "2",
                                         "--frames", "1", "--assets", assets(), "--documents",
                                         documents.path().string()};
     const std::vector<std::string> bare{BOXING_BARE_WINDOW_BINARY};

@@ -257,6 +257,7 @@ void SdlPlatform::hideStatusBar() { log_.line("system: no status bar to hide on 
 
 void SdlPlatform::present() {
     SDL_RenderPresent(sdlRenderer_.get());
+    lastPresentTime_ = std::chrono::steady_clock::now();
     textures_->afterPresent(prefetchUploadMsPerFrame);
 }
 
