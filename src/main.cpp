@@ -10,8 +10,8 @@
 #include "engine/Viewport.h"
 #include "engine/sdl/SdlApp.h"
 #include "engine/sdl/SdlPlatform.h"
-#include "game/App.h"
-#include "screens/ScreenImages.h"
+#include "app/App.h"
+#include "game/ImageNames.h"
 
 static_assert(boxing::displaySettings.contentWidth == static_cast<int>(engine::Viewport::contentWidth) &&
                   boxing::displaySettings.contentHeight == static_cast<int>(engine::Viewport::contentHeight),

@@ -30,7 +30,7 @@
 #include "engine/Random.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "screens/Poster.h"
-#include "screens/ScreenImages.h"
+#include "game/ImageNames.h"
 #include "support/GameRig.h"
 #include "support/Percentiles.h"
 #include "support/ScratchFolder.h"

@@ -28,7 +28,7 @@
 
 #ifdef BOXING_BENCH_WINDOW
 #include "engine/sdl/SdlPlatform.h"
-#include "screens/ScreenImages.h"
+#include "game/ImageNames.h"
 #else
 #include "engine/headless/HeadlessPlatform.h"
 #endif

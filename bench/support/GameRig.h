@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "game/App.h"
+#include "app/App.h"
 #include "game/GameState.h"
 #include "support/ObjectLookup.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "engine/Scene.h"
-#include "match/roster/OneBased.h"
+#include "game/Bouts.h"
+#include "game/OneBased.h"
 
 namespace boxing {
 
-inline constexpr int boutCount = 60;
 using BoutTable = OneBased<int, boutCount>;
 
 // The saved settings record, "myTable.json".

@@ -20,7 +20,7 @@
 #include "engine/Transitions.h"
 #include "engine/Types.h"
 #include "match/roster/FighterRecords.h"
-#include "match/roster/OneBased.h"
+#include "game/OneBased.h"
 
 namespace boxing {
 

@@ -12,7 +12,7 @@
 #include "engine/Display.h"
 #include "engine/ImageSheet.h"
 #include "engine/Types.h"
-#include "match/roster/OneBased.h"
+#include "game/OneBased.h"
 
 namespace atlases {
 class SheetInfo;

@@ -4,7 +4,6 @@
 
 #include "match/roster/BoutRoster.h"
 #include "match/roster/FighterRecords.h"
-#include "screens/ScreenImages.h"
 
 namespace boxing {
 
@@ -35,18 +34,6 @@ void addRow(const RowTexts& texts, std::vector<std::string>& files) {
 
 }  // namespace
 
-std::string ringImage(const std::string& champSelection) {
-    if (champSelection == "national") return "nationalring.png";
-    if (champSelection == "world") return "worldring.png";
-    return "localring.png";
-}
-
-std::string beltImage(const std::string& champSelection) {
-    if (champSelection == "national") return "nationalbelt.png";
-    if (champSelection == "world") return "worldbelt.png";
-    return "localbelt.png";
-}
-
 std::vector<std::string> matchImages(int bout, const std::string& champSelection) {
     // The ring and the opponent first: the largest, so the first to be read.
     std::vector<std::string> files;
@@ -65,6 +52,12 @@ std::vector<std::string> matchImages(int bout, const std::string& champSelection
         if (std::find(once.begin(), once.end(), file) == once.end()) once.push_back(file);
     }
     return once;
+}
+
+std::vector<std::string> afterMatch(const GameState& state) {
+    std::vector<std::string> files = mainMenuImages();
+    appendImages(files, posterImages(state.levelSelect));
+    return files;
 }
 
 }  // namespace boxing

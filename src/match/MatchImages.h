@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "game/GameState.h"
+#include "game/ImageNames.h"
+
 namespace boxing {
 
 // The images of bout `bout` in championship `champSelection`, each once.
 std::vector<std::string> matchImages(int bout, const std::string& champSelection);
 
-// The ring the championship is fought in, and the belt it wins.
-std::string ringImage(const std::string& champSelection);
-std::string beltImage(const std::string& champSelection);
+// What a match names ahead once its result shows: the main menu, and the poster of a new try.
+std::vector<std::string> afterMatch(const GameState& state);
 
 }  // namespace boxing

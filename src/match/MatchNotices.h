@@ -7,7 +7,7 @@
 
 #include "engine/Button.h"
 #include "engine/Display.h"
-#include "match/roster/OneBased.h"
+#include "game/OneBased.h"
 
 namespace boxing {
 

@@ -9,7 +9,6 @@
 #include "match/MatchImages.h"
 #include "progress/ProgressStore.h"
 #include "progress/Statistics.h"
-#include "screens/ScreenImages.h"
 
 namespace boxing {
 

@@ -9,7 +9,7 @@
 #include "game/GameState.h"
 #include "match/Match.h"
 #include "progress/ProgressStore.h"
-#include "screens/ScreenImages.h"
+#include "game/ImageNames.h"
 
 namespace boxing {
 

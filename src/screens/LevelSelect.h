@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "match/roster/OneBased.h"
+#include "game/OneBased.h"
 #include "screens/MenuScreen.h"
 
 namespace boxing {

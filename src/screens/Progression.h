@@ -5,8 +5,8 @@
 #include <string>
 
 #include "game/GameState.h"
-#include "match/roster/BoutRoster.h"  // opponentNumber: a bout and its rematch share one
-#include "match/roster/OneBased.h"
+#include "game/Bouts.h"
+#include "game/OneBased.h"
 
 namespace boxing {
 

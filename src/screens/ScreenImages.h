@@ -6,15 +6,11 @@
 #include <vector>
 
 #include "game/GameState.h"
+#include "game/ImageNames.h"
 
 namespace boxing {
 
-inline constexpr const char* interfaceSheetImage = "sprites/uispritesheet.png";
-
-std::vector<std::string> mainMenuImages();
 std::vector<std::string> levelSelectImages(const std::string& championship);
-std::vector<std::string> posterArt();  // the poster's images but the opponent's face and name
-std::vector<std::string> posterImages(int bout);
 std::vector<std::string> tutorialImages();
 std::vector<std::string> statsImages();
 
@@ -24,8 +20,5 @@ std::vector<std::string> afterMainMenu(const GameState& state);
 // What the bout selection names ahead: the poster's own art (its two faces depend on the
 // bout chosen), the tutorial where the first bout leads there, and the main menu.
 std::vector<std::string> afterLevelSelect(const GameState& state);
-
-// What a match names ahead once its result shows: the main menu, and the poster of a new try.
-std::vector<std::string> afterMatch(const GameState& state);
 
 }  // namespace boxing

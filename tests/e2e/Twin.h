@@ -13,7 +13,7 @@
 #include "RgbaImage.h"
 #include "engine/Viewport.h"
 #include "engine/headless/Driver.h"
-#include "game/App.h"
+#include "app/App.h"
 
 namespace e2e {
 

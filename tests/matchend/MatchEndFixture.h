@@ -13,7 +13,7 @@
 
 #include "engine/Random.h"
 #include "engine/headless/Driver.h"
-#include "game/App.h"
+#include "app/App.h"
 #include "game/GameState.h"
 #include "match/Match.h"
 #include "match/MatchScreen.h"

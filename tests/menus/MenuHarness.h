@@ -10,7 +10,7 @@
 
 #include "atlases/Atlases.h"
 #include "engine/headless/Driver.h"
-#include "game/App.h"
+#include "app/App.h"
 #include "game/GameState.h"
 
 namespace boxing::testing {

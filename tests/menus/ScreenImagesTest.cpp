@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "MenuHarness.h"
+#include "match/MatchImages.h"
 #include "screens/ScreenImages.h"
 
 namespace boxing::testing {

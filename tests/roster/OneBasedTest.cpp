@@ -1,4 +1,4 @@
-#include "match/roster/OneBased.h"
+#include "game/OneBased.h"
 
 #include <gtest/gtest.h>
 

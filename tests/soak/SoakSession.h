@@ -8,7 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/headless/Driver.h"
-#include "game/App.h"
+#include "app/App.h"
 #include "game/GameState.h"
 
 namespace boxing::soak {

@@ -16,7 +16,7 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/headless/Driver.h"
-#include "game/App.h"
+#include "app/App.h"
 
 namespace boxing::testing {
 

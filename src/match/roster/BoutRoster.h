@@ -3,8 +3,9 @@
 // over freshly built defaults (FighterSetup::defaults()) and takes nothing from any other
 // bout; a field it leaves unset keeps its default.
 
+#include "game/Bouts.h"
+#include "game/OneBased.h"
 #include "match/roster/FighterRecords.h"
-#include "match/roster/OneBased.h"
 
 #include <string>
 
@@ -29,10 +30,6 @@ bool applyBoutDefinition(int bout, FighterSetup& setup);
 
 // The defaults with bout `bout`'s definition applied; just the defaults for an invalid bout.
 FighterSetup setupForBout(int bout);
-
-// The opponent art of a bout, 1 to 30: bout n and its rematch n + 10 share it; bouts
-// 1-20 use arts 1-10, bouts 21-40 arts 11-20, bouts 41-60 arts 21-30.
-constexpr int opponentNumber(int bout) { return ((bout - 1) % 10) + 1 + 10 * ((bout - 1) / 20); }
 
 // The sheet image ("fighter07.png") and atlas ("fighter07") of an opponent art number.
 std::string opponentSheetImage(int opponent);

@@ -12,7 +12,7 @@
 // Stamina figures are thresholds: a move is usable while its owner's stamina reaches the
 // figure, and using it spends none.
 
-#include "match/roster/OneBased.h"
+#include "game/OneBased.h"
 
 #include <array>
 #include <optional>

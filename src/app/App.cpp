@@ -1,10 +1,10 @@
-#include "game/App.h"
+#include "app/App.h"
 
 #include <string>
 
 #include "engine/Engine.h"
 #include "match/MatchRegistry.h"
-#include "screens/ScreenImages.h"
+#include "game/ImageNames.h"
 #include "screens/ScreenRegistry.h"
 
 namespace boxing {

@@ -1,0 +1,44 @@
+#include "game/ImageNames.h"
+
+#include <algorithm>
+
+#include "game/Bouts.h"
+
+namespace boxing {
+
+void appendImages(std::vector<std::string>& to, const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        if (std::find(to.begin(), to.end(), file) == to.end()) to.push_back(file);
+    }
+}
+
+std::string ringImage(const std::string& champSelection) {
+    if (champSelection == "national") return "nationalring.png";
+    if (champSelection == "world") return "worldring.png";
+    return "localring.png";
+}
+
+std::string beltImage(const std::string& champSelection) {
+    if (champSelection == "national") return "nationalbelt.png";
+    if (champSelection == "world") return "worldbelt.png";
+    return "localbelt.png";
+}
+
+std::vector<std::string> mainMenuImages() {
+    return {interfaceSheetImage,     "paper.jpg",          "localchamp.png",     "localchampbig.png",
+            "nationalchamp.png",     "nationalchampbig.png", "worldchamp.png",   "worldchampbig.png",
+            "statsbutton.png",       "statsbuttonbig.png", "nationalchampgrey.png", "worldchampgrey.png",
+            "champstar.png"};
+}
+
+std::vector<std::string> posterArt() { return {"paper.jpg", "postertop.png", "playertext.png", "playerhead.png"}; }
+
+std::vector<std::string> posterImages(int bout) {
+    const int opponent = bout >= 1 && bout <= boutCount ? opponentNumber(bout) : 1;
+    std::vector<std::string> files = posterArt();
+    appendImages(files,
+                 {"posterface" + std::to_string(opponent) + ".png", "enemyname" + std::to_string(opponent) + ".png"});
+    return files;
+}
+
+}  // namespace boxing

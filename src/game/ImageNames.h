@@ -1,0 +1,24 @@
+#pragma once
+// The image files that more than one screen names: the interface sheet every screen
+// draws from, the rings and belts of the championships, and the main menu's and the
+// poster's images, which both the menus and the match read ahead.
+
+#include <string>
+#include <vector>
+
+namespace boxing {
+
+inline constexpr const char* interfaceSheetImage = "sprites/uispritesheet.png";
+
+// The ring the championship is fought in, and the belt it wins.
+std::string ringImage(const std::string& champSelection);
+std::string beltImage(const std::string& champSelection);
+
+std::vector<std::string> mainMenuImages();
+std::vector<std::string> posterArt();  // the poster's images but the opponent's face and name
+std::vector<std::string> posterImages(int bout);
+
+// Adds each of `files` to `to` that it does not hold yet, keeping the order.
+void appendImages(std::vector<std::string>& to, const std::vector<std::string>& files);
+
+}  // namespace boxing
