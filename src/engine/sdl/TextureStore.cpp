@@ -181,10 +181,7 @@ void TextureStore::fillGradualTextures(Uint64 start, double budgetMs) {
 TextureStore::DrawSource TextureStore::drawSource(int id, const SDL_Rect& area) {
     if (id < 0 || static_cast<std::size_t>(id) >= entries_.size()) return DrawSource{};
     Entry& entry = entries_[static_cast<std::size_t>(id)];
-    if (entry.gradual) {
-        const GradualTexture::Source source = entry.gradual->source(area);
-        return DrawSource{source.texture, source.area};
-    }
+    if (entry.gradual) return entry.gradual->source(area);
     return DrawSource{entry.texture.get(), area};
 }
 

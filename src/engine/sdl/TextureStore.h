@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -38,7 +39,7 @@ struct ImageVariant {
 // How pictures become textures: from gradualFromPixels on, gradually, bandRows rows of the
 // whole texture at a time.
 struct TextureUploads {
-    std::size_t gradualFromPixels = 0;
+    std::size_t gradualFromPixels = std::numeric_limits<std::size_t>::max();  // never, unless set
     int bandRows = 128;
 };
 
@@ -62,10 +63,7 @@ public:
 
     // The texture to draw `area` of picture `id` from, and where in it that part lies; no
     // texture when there is none.
-    struct DrawSource {
-        SDL_Texture* texture = nullptr;
-        SDL_Rect area{};
-    };
+    using DrawSource = GradualTexture::Source;
     DrawSource drawSource(int id, const SDL_Rect& area);
     // The whole texture of picture `id`: null when there is none, or while it is still
     // being made gradually.
