@@ -135,6 +135,13 @@ def main(folder):
                      f"bare SDL program: median {fmt(bare_process['median_ms'])} ms",
                      "includes process start, linking and shutdown"))
 
+    quit = window.get("QuitToProcessGone/manual_time")
+    if quit:
+        rows.append(("Quit to process gone (menu up, saves on disk)",
+                     f"median {fmt(quit['median_ms'])} ms, worst {fmt(quit['worst_ms'])} ms",
+                     f"<= 500 ms: {verdict(quit['worst_ms'] <= 500)}", "",
+                     "from the quit request the game logs to its exit: saves flushed, audio, window and SDL closed"))
+
     entry = match.get("EnterMatchEveryBout/manual_time")
     if entry:
         rows.append(("Entering the match screen, each of the 60 bouts (headless)",

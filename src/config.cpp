@@ -21,7 +21,7 @@ std::optional<std::string> adUnitFromFile(const std::filesystem::path& file, con
     std::ifstream in(file);
     const auto settings = nlohmann::json::parse(in, nullptr, false);
     if (settings.is_discarded() || !settings.is_object()) {
-        log.line("Ad settings \"" + file.string() + "\" are not a JSON object; ignored");
+        log.warn("Ad settings \"" + file.string() + "\" are not a JSON object; ignored");
         return std::nullopt;
     }
     const auto found = settings.find(key);

@@ -3,6 +3,7 @@
 // presents one frame, in this process and as whole programs; and one frame of the match
 // with every effect on screen, drawn and presented.
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -251,7 +253,9 @@ ProgramRun runToFirstFrame(const std::vector<std::string>& args)
     if (::pipe(out) != 0) return run;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    // The game shows its log lines on standard error (all of them with --verbose).
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -289,7 +293,7 @@ void LaunchPairedWithBareProgram(benchmark::State& state)
     ScratchFolder documents("paired");
     const std::vector<std::string> game{gameBinary(), "--width", "640", "--height", "960", "--scale", "2",
                                         "--frames", "1", "--assets", assets(), "--documents",
-                                        documents.path().string()};
+                                        documents.path().string(), "--verbose"};
     const std::vector<std::string> bare{BOXING_BARE_WINDOW_BINARY};
     // Warm-up: the first run also creates the saved files.
     if (!runToFirstFrame(bare).ok || !runToFirstFrame(game).ok) {
@@ -323,6 +327,72 @@ void LaunchPairedWithBareProgram(benchmark::State& state)
     state.counters["bare_exit_median_ms"] = medianOf(bareExitMs);
 }
 BENCHMARK(LaunchPairedWithBareProgram)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Quitting: the game is asked to quit once its menu is up (SIGTERM, which SDL turns into the
+// same quit request as the dialog's OK, so the same teardown and save flush follow), with its
+// saved files on the disk. From the moment the game logs the request (on the monotonic clock
+// steady_clock reads too) to the process gone.
+std::optional<double> quitToProcessGone(const std::vector<std::string>& args)
+{
+    int out[2];
+    if (::pipe(out) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const bool started = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string text;
+    char buffer[4096];
+    bool asked = false;
+    for (ssize_t got; started && (got = ::read(out[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(got));
+        if (!asked && text.find("video: first frame presented at ") != std::string::npos) {
+            ::kill(child, SIGTERM);
+            asked = true;
+        }
+    }
+    ::close(out[0]);
+    if (!started) return std::nullopt;
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return std::nullopt;
+    const double gone = monotonicMs();
+    const std::string mark = "system: quit asked at ";
+    const auto at = text.find(mark);
+    if (!asked || at == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return gone - std::strtod(text.c_str() + at + mark.size(), nullptr);
+}
+
+void QuitToProcessGone(benchmark::State& state)
+{
+    useDummyAudioUnlessSet();
+    ScratchFolder documents("quit");
+    const std::vector<std::string> game{BOXING_GAME_BINARY, "--width", "640", "--height", "960", "--scale", "2",
+                                        "--assets", assets(), "--documents", documents.path().string(), "--verbose"};
+    // Warm-up: the first run also creates the saved files.
+    if (!quitToProcessGone(game)) {
+        state.SkipWithError("could not run the game to its menu and quit it");
+        return;
+    }
+    std::vector<double> millis;
+    for (auto _ : state) {
+        const auto took = quitToProcessGone(game);
+        if (!took) {
+            state.SkipWithError("a quit failed");
+            return;
+        }
+        state.SetIterationTime(*took / 1e3);
+        millis.push_back(*took);
+    }
+    reportSpread(state, millis);
+}
+BENCHMARK(QuitToProcessGone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // One frame of the busiest match screen in the window: the clock, drawing every object
 // and presenting. Drawn by whatever renderer SDL finds here (a virtual display draws in

@@ -66,7 +66,7 @@ void App::startMusic()
     engine::AudioOutput& audio = engine_.audio();
     music_ = audio.loadStream(musicFile);
     if (music_ < 0) {
-        engine_.log().line(std::string("Music \"") + musicFile + "\" could not be opened; going on without music");
+        engine_.log().warn(std::string("Music \"") + musicFile + "\" could not be opened; going on without music");
         return;
     }
     audio.play(music_, musicChannel, -1);

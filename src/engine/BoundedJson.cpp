@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace engine {
 
@@ -66,6 +67,27 @@ bool beyondDouble(std::string_view token) {
     return std::isinf(std::strtod(text.c_str(), nullptr));
 }
 
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// What follows the end of the JSON value, when it is more than blanks.
+std::optional<std::string> trailingDamage(std::string_view rest) {
+    std::size_t nul = 0;
+    std::size_t other = 0;
+    for (const char c : rest) {
+        if (c == '\0') {
+            ++nul;
+        } else if (!isBlank(c)) {
+            ++other;
+        }
+    }
+    if (nul == 0 && other == 0) return std::nullopt;
+    const std::string count = std::to_string(rest.size()) + (rest.size() == 1 ? " byte" : " bytes");
+    if (other == 0) return "followed by " + count + " after the end of its JSON, NUL bytes all";
+    return "followed by " + count + " after the end of its JSON that are not part of it";
+}
+
 std::string shortened(std::string_view token) {
     constexpr std::size_t longest = 24;
     if (token.size() <= longest) return std::string(token);
@@ -82,13 +104,22 @@ BoundedJson parseBounded(std::string_view text, int maxNesting) {
     int tooLarge = 0;
     std::string largeExamples;
 
+    // Where the first value ends: what follows it is not read, only reported.
+    std::optional<std::size_t> valueEnd;
     std::size_t at = 0;
-    while (at < text.size()) {
+    while (at < text.size() && !valueEnd) {
         const char c = text[at];
         if (c == '"') {
             const std::size_t end = endOfString(text, at);
             bounded.append(text.substr(at, end - at));
             at = end;
+            if (depth == 0) valueEnd = at;
+        } else if (depth == 0 && isLetter(c)) {
+            // true, false, null (or a word that is not JSON) standing alone
+            const std::size_t from = at;
+            while (at < text.size() && isLetter(text[at])) ++at;
+            bounded.append(text.substr(from, at - from));
+            valueEnd = at;
         } else if (c == '[' || c == '{') {
             if (depth >= maxNesting) {
                 bounded += "null";
@@ -100,9 +131,9 @@ BoundedJson parseBounded(std::string_view text, int maxNesting) {
                 ++at;
             }
         } else if (c == ']' || c == '}') {
-            if (depth > 0) --depth;
             bounded += c;
             ++at;
+            if (depth > 0 && --depth == 0) valueEnd = at;
         } else if (c == '-' || isDigit(c)) {
             std::size_t end = at;
             while (end < text.size() && inNumber(text[end])) ++end;
@@ -114,6 +145,7 @@ BoundedJson parseBounded(std::string_view text, int maxNesting) {
                 bounded.append(token);
             }
             at = end;
+            if (depth == 0) valueEnd = at;
         } else {
             bounded += c;
             ++at;
@@ -130,6 +162,9 @@ BoundedJson parseBounded(std::string_view text, int maxNesting) {
     if (tooDeep > 0) {
         reading.damage.push_back("nested deeper than " + std::to_string(maxNesting) + " levels" +
                                  (tooDeep > 1 ? " in " + std::to_string(tooDeep) + " places" : ""));
+    }
+    if (valueEnd) {
+        if (auto trailing = trailingDamage(text.substr(*valueEnd))) reading.damage.push_back(*trailing);
     }
     if (tooLarge > 0) {
         reading.damage.push_back((tooLarge > 1 ? std::to_string(tooLarge) + " numbers" : std::string("a number")) +

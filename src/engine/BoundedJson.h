@@ -6,6 +6,9 @@
 // than the limit and every number too large for a double (1e400, a 400-digit integer),
 // and notes each kind of damage. Only then does the JSON parser see the text, so what it
 // builds is never deeper than the limit, and dumping, comparing or copying it is bounded.
+//
+// Only the first JSON value is read. Whatever follows it other than blanks (NUL bytes left by
+// a crash, a second value, any text) is damage too, named with its size.
 
 #include <string>
 #include <string_view>

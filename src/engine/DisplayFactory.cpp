@@ -12,7 +12,7 @@ Texture DisplayFactory::texture(const std::string& file) {
     if (it != textures_.end()) return it->second;
     Texture loaded = platform_.loadTexture(file);
     // A missing file is remembered too, so it is reported once, not on every visit.
-    if (loaded.id < 0) log_.line("Could not load image \"" + file + "\": nothing will be drawn for it");
+    if (loaded.id < 0) log_.warn("Could not load image \"" + file + "\": nothing will be drawn for it");
     textures_.emplace(file, loaded);
     return loaded;
 }
@@ -33,7 +33,7 @@ Picture DisplayFactory::picture(const Look& look) {
     if (look.sheet) {
         Picture p = look.sheet->frame(look.frame);
         if (look.frame < 1 || look.frame > look.sheet->frameCount()) {
-            log_.line("No frame " + std::to_string(look.frame) + " in an image sheet of " +
+            log_.warn("No frame " + std::to_string(look.frame) + " in an image sheet of " +
                       std::to_string(look.sheet->frameCount()) + " frames");
         }
         return p;

@@ -14,6 +14,7 @@ constexpr int maxHandlersPerInstant = 100000;
 
 Engine::Engine(Platform& platform, std::unique_ptr<RandomSource> random, std::unique_ptr<AdService> ads)
     : platform_(platform),
+      log_(platform.logOutput()),
       scheduler_(clock_),
       tweener_(clock_),
       display_(platform, clock_, log_),
@@ -81,7 +82,7 @@ void Engine::advance(Ms ms) {
             handlersAtInstant = 0;
         }
         if (++handlersAtInstant > maxHandlersPerInstant) {
-            log_.line("Too many timers fall due at " + std::to_string(t) + " ms; the rest wait");
+            log_.warn("Too many timers fall due at " + std::to_string(t) + " ms; the rest wait");
             break;
         }
         stepTo(t);

@@ -4,6 +4,7 @@
 // backend-free and written once.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "engine/Types.h"
 
 namespace engine {
+
+class LogOutput;
 
 class Platform {
 public:
@@ -48,6 +51,9 @@ public:
     virtual void hideStatusBar() = 0;
     virtual void requestQuit() = 0;
     virtual bool quitRequested() const = 0;
+    // Where the engine's log lines go besides the lines a test keeps; null: the terminal's
+    // warnings and errors only.
+    virtual std::shared_ptr<LogOutput> logOutput() { return nullptr; }
 };
 
 }  // namespace engine

@@ -110,7 +110,7 @@ void SaveWriter::failed(const std::string& file, const std::string& reason) {
     auto& last = failing_[file];
     if (last == reason) return;  // already said
     last = reason;
-    log_.line("Could not save " + file + ": " + reason + "; the old file stays, the game goes on with what it has");
+    log_.error("Could not save " + file + ": " + reason + "; the old file stays, the game goes on with what it has");
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <system_error>
@@ -62,7 +63,7 @@ ReadResult readAtMost(int fd, std::size_t limit) {
     return result;
 }
 
-std::string tooLargeReason(std::string bytes) {
+std::string tooLargeReason(const std::string& bytes) {
     return "too large: " + bytes + " bytes, a saved file holds at most " + std::to_string(Storage::maxFileBytes);
 }
 
@@ -72,13 +73,13 @@ Storage::Storage(fs::path documentsDir, Logger& log) : dir_(std::move(documentsD
     if (dir_.empty()) return;
     std::error_code ec;
     fs::create_directories(dir_, ec);
-    if (ec) log_.line("Could not create the documents folder " + dir_.string() + ": " + ec.message());
+    if (ec) log_.warn("Could not create the documents folder " + dir_.string() + ": " + ec.message());
 }
 
 bool Storage::saveJson(const std::string& file, const nlohmann::json& value) {
     if (isLeftAsItIs(file)) {
         if (skipReported_.insert(file).second) {
-            log_.line("Not saving " + file + " in this run: it is left as it was found");
+            log_.warn("Not saving " + file + " in this run: it is left as it was found");
         }
         return false;
     }
@@ -86,7 +87,7 @@ bool Storage::saveJson(const std::string& file, const nlohmann::json& value) {
     try {
         text = value.dump();
     } catch (const nlohmann::json::exception& e) {
-        log_.line("Could not save " + file + ": " + e.what());
+        log_.error("Could not save " + file + ": " + e.what());
         return false;
     }
     writer_.handOver(file, std::move(text));
@@ -95,32 +96,34 @@ bool Storage::saveJson(const std::string& file, const nlohmann::json& value) {
 }
 
 LoadedFile Storage::load(const std::string& file) {
-    if (isLeftAsItIs(file)) return LoadedFile{LoadedFile::Outcome::LeftAsItIs, nullptr, {}, {}};
+    if (isLeftAsItIs(file)) return LoadedFile{LoadedFile::Outcome::LeftAsItIs, nullptr, {}, {}, {}};
     // What was last saved is what is read.
     if (writer_.hasPending(file)) writer_.flush();
 
+    // Opened once and asked about through the descriptor, so that what is judged is what is
+    // read. Not blocking, and never the terminal: a pipe or a device in the file's place must
+    // not hold the game.
     const fs::path path = pathOf(file);
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        const int error = errno;
-        if (error == ENOENT || error == ENOTDIR) return {};
-        return leave(file, "it cannot be read: " + reasonOf(error));
-    }
-    if (S_ISDIR(info.st_mode)) return leave(file, "it is a folder");
-    if (!S_ISREG(info.st_mode)) return leave(file, "it is not a plain file");
-    if (static_cast<std::uintmax_t>(info.st_size) > maxFileBytes) {
-        return setAside(file, tooLargeReason(std::to_string(info.st_size)));
-    }
-
-    const OpenFile opened(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const OpenFile opened(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (opened.fd() < 0) {
         const int error = errno;
-        if (error == ENOENT) return {};
+        if (error == ENOENT || error == ENOTDIR) return {};
+        if (error == EISDIR) return leave(file, "it is a folder");
         return leave(file, "it cannot be read: " + reasonOf(error));
     }
+    struct stat info {};
+    if (::fstat(opened.fd(), &info) != 0) return leave(file, "it cannot be read: " + reasonOf(errno));
+    if (S_ISDIR(info.st_mode)) return leave(file, "it is a folder");
+    if (!S_ISREG(info.st_mode)) return leave(file, "it is not a plain file");
+
     ReadResult read = readAtMost(opened.fd(), maxFileBytes);
     if (read.error != 0) return leave(file, "it cannot be read: " + reasonOf(read.error));
-    if (read.tooLarge) return setAside(file, tooLargeReason("more than " + std::to_string(maxFileBytes)));
+    if (read.tooLarge) {
+        read.bytes.resize(maxFileBytes);
+        const std::string size = std::to_string(std::max<std::uintmax_t>(static_cast<std::uintmax_t>(info.st_size),
+                                                                          maxFileBytes + 1));
+        return loadTooLarge(file, std::move(read.bytes), size);
+    }
 
     BoundedJson reading = parseBounded(read.bytes, maxNesting);
     if (!reading.isJson) return setAside(file, "not valid JSON");
@@ -129,6 +132,33 @@ LoadedFile Storage::load(const std::string& file) {
     loaded.value = std::move(reading.value);
     loaded.asFound = std::move(read.bytes);
     loaded.damage = std::move(reading.damage);
+    return loaded;
+}
+
+LoadedFile Storage::loadTooLarge(const std::string& file, std::string firstBytes, const std::string& size) {
+    // Only the first maxFileBytes are read: a saved table is far smaller, so when they hold
+    // one whole JSON value, that is the table, and what follows is damage. The file itself is
+    // moved aside whole.
+    BoundedJson reading = parseBounded(firstBytes, maxNesting);
+    if (!reading.isJson) {
+        return setAside(file, tooLargeReason(size) + ", and its first " + std::to_string(maxFileBytes) +
+                                  " bytes hold no whole JSON value");
+    }
+    const ClaimedName claimed = moveAside(file);
+    if (claimed.path.empty()) {
+        leaveAsItIs(file);
+        log_.warn("Could not read " + file + " (" + tooLargeReason(size) + "); moving it aside failed: " + claimed.failure +
+                  "; it stays as it is and is not overwritten in this run");
+        return LoadedFile{LoadedFile::Outcome::LeftAsItIs, nullptr, {}, {}, {}};
+    }
+    LoadedFile loaded;
+    loaded.outcome = LoadedFile::Outcome::Read;
+    loaded.value = std::move(reading.value);
+    loaded.asFound = std::move(firstBytes);
+    loaded.damage.push_back(tooLargeReason(size) + "; read what its first " + std::to_string(maxFileBytes) +
+                            " bytes hold");
+    for (auto& damage : reading.damage) loaded.damage.push_back(std::move(damage));
+    loaded.keptAs = claimed.path.filename().string();
     return loaded;
 }
 
@@ -147,13 +177,13 @@ bool Storage::exists(const std::string& file) {
 std::optional<std::string> Storage::keepCopy(const std::string& name, const std::string& bytes) {
     const fs::path temporary = withSuffix(pathOf(name), ".tmp");
     if (auto failure = writeDurably(temporary, bytes)) {
-        log_.line("Could not save " + name + ": " + *failure);
+        log_.warn("Could not save " + name + ": " + *failure);
         return std::nullopt;
     }
     const ClaimedName claimed = moveToFreshName(temporary, pathOf(name));
     if (claimed.path.empty()) {
         ::unlink(temporary.c_str());
-        log_.line("Could not save " + name + ": " + claimed.failure);
+        log_.warn("Could not save " + name + ": " + claimed.failure);
         return std::nullopt;
     }
     syncFolder(dir_);
@@ -162,25 +192,30 @@ std::optional<std::string> Storage::keepCopy(const std::string& name, const std:
 
 void Storage::leaveAsItIs(const std::string& file) { leftAsItIs_.insert(file); }
 
-LoadedFile Storage::setAside(const std::string& file, const std::string& why) {
+ClaimedName Storage::moveAside(const std::string& file) {
     const fs::path path = pathOf(file);
-    const ClaimedName claimed = moveToFreshName(path, withSuffix(path, ".corrupt"));
+    ClaimedName claimed = moveToFreshName(path, withSuffix(path, ".corrupt"));
+    if (!claimed.path.empty()) syncFolder(dir_);
+    return claimed;
+}
+
+LoadedFile Storage::setAside(const std::string& file, const std::string& why) {
+    const ClaimedName claimed = moveAside(file);
     if (claimed.path.empty()) {
         // With no copy kept, the file itself must not be written over.
         leaveAsItIs(file);
-        log_.line("Could not read " + file + " (" + why + "); moving it aside failed: " + claimed.failure +
+        log_.warn("Could not read " + file + " (" + why + "); moving it aside failed: " + claimed.failure +
                   "; it stays as it is and is not overwritten in this run");
-        return LoadedFile{LoadedFile::Outcome::LeftAsItIs, nullptr, {}, {}};
+        return LoadedFile{LoadedFile::Outcome::LeftAsItIs, nullptr, {}, {}, {}};
     }
-    syncFolder(dir_);
-    log_.line("Could not read " + file + " (" + why + "); moved it to " + claimed.path.filename().string());
-    return LoadedFile{LoadedFile::Outcome::MovedAside, nullptr, {}, {}};
+    log_.warn("Could not read " + file + " (" + why + "); moved it to " + claimed.path.filename().string());
+    return LoadedFile{LoadedFile::Outcome::MovedAside, nullptr, {}, {}, {}};
 }
 
 LoadedFile Storage::leave(const std::string& file, const std::string& why) {
     leaveAsItIs(file);
-    log_.line("Could not read " + file + " (" + why + "); it stays where it is and is not overwritten in this run");
-    return LoadedFile{LoadedFile::Outcome::LeftAsItIs, nullptr, {}, {}};
+    log_.warn("Could not read " + file + " (" + why + "); it stays where it is and is not overwritten in this run");
+    return LoadedFile{LoadedFile::Outcome::LeftAsItIs, nullptr, {}, {}, {}};
 }
 
 }  // namespace engine

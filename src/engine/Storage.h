@@ -8,15 +8,19 @@
 //
 // A load never trusts the disk. It gives nothing, and says why in one log line, for:
 // - no file: nothing is logged;
-// - a file larger than maxFileBytes: not read, moved aside as found ("<name>.corrupt",
-//   or the first free "<name>.corrupt-N"), its size logged;
-// - a file that is not JSON: moved aside the same way;
+// - a file that is not JSON: moved aside as found ("<name>.corrupt", or the first free
+//   "<name>.corrupt-N");
+// - a file larger than maxFileBytes whose first maxFileBytes hold no whole JSON value:
+//   moved aside the same way, its size logged;
 // - a file that cannot be read (no permission, a folder in its place, not a plain file):
 //   left where it is, with the system's reason, and never written over in this run.
 // A file that could not be moved aside is left as it is too. A file that is JSON is given
 // back with its bytes as found; values nested deeper than maxNesting levels and numbers
 // beyond what a double holds come back as null, and the reading names that damage, so
-// the caller can keep the rest. Every save of a file left as it is is skipped, with one log
+// the caller can keep the rest. Anything after the JSON value (NUL bytes, more text) is
+// damage of the same kind. A file over maxFileBytes whose first maxFileBytes hold one whole
+// JSON value is given back as that value, with its size as damage; the file itself is moved
+// aside whole first (keptAs names the copy), since only its first bytes were read. Every save of a file left as it is is skipped, with one log
 // line for the whole run.
 //
 // Copies (keepCopy) and files moved aside always take a name that nothing holds yet: no
@@ -32,6 +36,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/DurableFile.h"
 #include "engine/SaveWriter.h"
 
 namespace engine {
@@ -49,6 +54,7 @@ struct LoadedFile {
     nlohmann::json value;              // what the file holds, damaged values as null
     std::string asFound;               // the file's bytes
     std::vector<std::string> damage;   // what could not be held, one phrase per kind
+    std::string keptAs;                // the name the whole file was moved aside to, if it was
 };
 
 class Storage {
@@ -91,6 +97,9 @@ public:
 
 private:
     LoadedFile setAside(const std::string& file, const std::string& why);
+    LoadedFile loadTooLarge(const std::string& file, std::string firstBytes, const std::string& size);
+    // Renames the file to a fresh "<name>.corrupt" name; an empty path when that failed.
+    ClaimedName moveAside(const std::string& file);
     LoadedFile leave(const std::string& file, const std::string& why);
 
     std::filesystem::path dir_;

@@ -83,7 +83,7 @@ void MatchEffects::buildEnemySprite()
     if (info) {
         sheet = engine.display().newImageSheet(d.playerStats.fighterSprite, info->getSheet());
     } else {
-        engine.log().line("No opponent atlas \"" + d.playerStats.animationFile + "\": the opponent is not drawn");
+        engine.log().warn("No opponent atlas \"" + d.playerStats.animationFile + "\": the opponent is not drawn");
     }
 
     // Frames of every opponent sheet: 1-5 ko, 6-15 punch, 16-19 punched, 20-23 stance.

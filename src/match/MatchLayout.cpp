@@ -44,7 +44,7 @@ engine::Look MatchLayout::uiFrame(std::string_view frameName) const
     const MatchData& d = match_.data;
     const std::optional<int> index = d.sheetInfo ? d.sheetInfo->getFrameIndex(frameName) : std::nullopt;
     if (!index) {
-        match_.context.engine.log().line("Interface frame \"" + std::string(frameName) + "\" is missing");
+        match_.context.engine.log().warn("Interface frame \"" + std::string(frameName) + "\" is missing");
         return engine::Look::fromSheet(d.uiImageSheet, 0);
     }
     return engine::Look::fromSheet(d.uiImageSheet, *index);

@@ -73,7 +73,7 @@ bool MatchSetup::run()
     GameState& state = match_.context.state;
     engine::Engine& engine = match_.context.engine;
     if (!isValidBout(state.levelSelect)) {
-        engine.log().line("Match not started: there is no bout " + std::to_string(state.levelSelect) +
+        engine.log().warn("Match not started: there is no bout " + std::to_string(state.levelSelect) +
                           " (bouts are 1 to 60)");
         return false;
     }

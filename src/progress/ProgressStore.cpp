@@ -84,8 +84,7 @@ void ProgressStore::loadSettings()
         auto reading = readSettings(found.value);
         state_.globalVars = reading.record;
         if (!reading.problems.empty() || !found.damage.empty()) {
-            if (reportMended(file, found, reading.problems, reading.discardedSomething,
-                             "kept the readable switches, the others take their defaults")) {
+            if (reportMended(file, found, reading.problems, "kept the readable switches, the others take their defaults")) {
                 saveSettings();
             }
         }
@@ -104,10 +103,10 @@ void ProgressStore::loadSettings()
         if (reading.problems.empty()) {
             state_.globalVars = reading.record;
         } else {
-            log_.line("Saved file \"" + file + "\" still does not read back as saved; going on with the settings in memory");
+            log_.warn("Saved file \"" + file + "\" still does not read back as saved; going on with the settings in memory");
         }
     } else {
-        log_.line("Saved file \"" + file + "\" could not be read back; going on with the settings in memory");
+        log_.warn("Saved file \"" + file + "\" could not be read back; going on with the settings in memory");
     }
 }
 
@@ -120,8 +119,7 @@ void ProgressStore::loadTable(SavedTable table, bool readBackAfterLoad)
         auto reading = readTable(found.value, kindOf(table));
         record = reading.table;
         if (!reading.problems.empty() || !found.damage.empty()) {
-            if (reportMended(file, found, reading.problems, reading.discardedSomething,
-                             "kept the readable entries, the others set to 0")) {
+            if (reportMended(file, found, reading.problems, "kept the readable entries, the others set to 0")) {
                 saveTable(table);
             }
         }
@@ -136,35 +134,36 @@ void ProgressStore::loadTable(SavedTable table, bool readBackAfterLoad)
         if (reading.problems.empty()) {
             record = reading.table;
         } else {
-            log_.line("Saved file \"" + file + "\" still does not read back as saved; going on with the table in memory");
+            log_.warn("Saved file \"" + file + "\" still does not read back as saved; going on with the table in memory");
         }
     } else {
-        log_.line("Saved file \"" + file + "\" could not be read back; going on with the table in memory");
+        log_.warn("Saved file \"" + file + "\" could not be read back; going on with the table in memory");
     }
 }
 
 bool ProgressStore::reportMended(const std::string& file, const engine::LoadedFile& found,
-                                 const std::vector<std::string>& problems, bool discardedSomething,
-                                 const std::string& outcome)
+                                 const std::vector<std::string>& problems, const std::string& outcome)
 {
     // Damage the loader found (too deep, numbers beyond range) spoiled what it touched.
     std::vector<std::string> everything = found.damage;
     everything.insert(everything.end(), problems.begin(), problems.end());
     std::string line = "Saved file \"" + file + "\" was not as expected (" + joinedProblems(everything) + "): " + outcome;
     bool mayOverwrite = true;
-    if (discardedSomething || !found.damage.empty()) {
-        // The bytes as they were on the disk, never a re-encoding of what was read.
-        if (auto copy = storage_.keepCopy(file + ".before-repair", found.asFound)) {
-            line += "; the file as found is kept as \"" + *copy + "\"";
-        } else {
-            // Without a copy the file is left as it is for the whole run, and the mended
-            // record lives in memory only.
-            storage_.leaveAsItIs(file);
-            line += "; no copy could be made, so the file is left as it is and not saved in this run";
-            mayOverwrite = false;
-        }
+    if (!found.keptAs.empty()) {
+        // The loader has moved the whole file aside already.
+        line += "; the file as found is kept as \"" + found.keptAs + "\"";
+    } else if (auto copy = storage_.keepCopy(file + ".before-repair", found.asFound)) {
+        // The bytes as they were on the disk, never a re-encoding of what was read: every
+        // original is kept, even when mending only added what was missing.
+        line += "; the file as found is kept as \"" + *copy + "\"";
+    } else {
+        // Without a copy the file is left as it is for the whole run, and the mended
+        // record lives in memory only.
+        storage_.leaveAsItIs(file);
+        line += "; no copy could be made, so the file is left as it is and not saved in this run";
+        mayOverwrite = false;
     }
-    log_.line(line);
+    log_.warn(line);
     return mayOverwrite;
 }
 

@@ -14,11 +14,13 @@
 // whole numbers of at least 0, a settings object with a missing or non-boolean switch,
 // values nested too deep, numbers beyond range) is read as far as it goes: one log line
 // names the file and what was wrong, the readable entries and switches are kept, the rest
-// take their defaults, and the mended record is saved at once. When mending throws
-// anything away, the file's bytes as found are first kept beside it as
-// "<name>.before-repair" (or the first free "<name>.before-repair-N": no copy replaces an
-// earlier one). When even that copy cannot be written, the file is left untouched for the
-// whole run and the mended record lives in memory.
+// take their defaults, and the mended record is saved at once. Before that, the file's
+// bytes as found are kept beside it as "<name>.before-repair" (or the first free
+// "<name>.before-repair-N": no copy replaces an earlier one), whatever was wrong, even when
+// mending only adds what was missing. A file over the size cap that still held a table in
+// its first bytes has been moved aside whole by Storage (".corrupt") instead. When the copy
+// cannot be written, the file is left untouched for the whole run and the mended record
+// lives in memory.
 //
 // Saves hand the record to Storage's writer thread; a save that fails is logged there with
 // the file's name and the reason, and the old file stays; the game goes on with the record
@@ -75,11 +77,11 @@ public:
 private:
     void loadSettings();
     void loadTable(SavedTable table, bool readBackAfterLoad);
-    // Logs one line about a file that was not as expected and, when mending drops
-    // something, keeps the file's bytes as found beside it. False when that copy could not
-    // be made: the file is then left as it is for the rest of the run.
+    // Logs one line about a file that was not as expected and keeps the file's bytes as
+    // found beside it (unless the loader moved the whole file aside already). False when
+    // that copy could not be made: the file is then left as it is for the rest of the run.
     bool reportMended(const std::string& file, const engine::LoadedFile& found,
-                      const std::vector<std::string>& problems, bool discardedSomething, const std::string& outcome);
+                      const std::vector<std::string>& problems, const std::string& outcome);
 
     GameState& state_;
     engine::Storage& storage_;

@@ -19,27 +19,36 @@ std::string joined(const std::vector<std::string>& items)
     return text;
 }
 
-// A saved count: a whole number from 0 up to the largest int. 3.0 counts as 3.
-std::optional<int> wholeCount(const nlohmann::json& entry)
+// What a saved count is: a whole number from 0 up to the largest int (3.0 counts as 3),
+// a whole number beyond that, or anything else.
+enum class CountKind { Count, TooLarge, NotCount };
+
+struct SavedCount {
+    CountKind kind = CountKind::NotCount;
+    int value = 0;
+};
+
+SavedCount wholeCount(const nlohmann::json& entry)
 {
     constexpr auto largest = std::numeric_limits<int>::max();
     if (entry.is_number_unsigned()) {
         const auto value = entry.get<std::uint64_t>();
-        if (value <= static_cast<std::uint64_t>(largest)) return static_cast<int>(value);
-        return std::nullopt;
+        if (value <= static_cast<std::uint64_t>(largest)) return {CountKind::Count, static_cast<int>(value)};
+        return {CountKind::TooLarge, 0};
     }
     if (entry.is_number_integer()) {
         const auto value = entry.get<std::int64_t>();
-        if (value >= 0 && value <= largest) return static_cast<int>(value);
-        return std::nullopt;
+        if (value >= 0 && value <= largest) return {CountKind::Count, static_cast<int>(value)};
+        return {value > largest ? CountKind::TooLarge : CountKind::NotCount, 0};
     }
     if (entry.is_number_float()) {
         const auto value = entry.get<double>();
-        if (std::isfinite(value) && value >= 0 && value <= largest && std::floor(value) == value) {
-            return static_cast<int>(value);
+        if (std::isfinite(value) && value >= 0 && std::floor(value) == value) {
+            if (value <= largest) return {CountKind::Count, static_cast<int>(value)};
+            return {CountKind::TooLarge, 0};
         }
     }
-    return std::nullopt;
+    return {CountKind::NotCount, 0};
 }
 
 }  // namespace
@@ -112,23 +121,29 @@ TableReading readTable(const nlohmann::json& saved, TableKind kind)
         if (count > static_cast<std::size_t>(boutCount)) reading.discardedSomething = true;
     }
     std::vector<std::string> unreadable;
+    std::vector<std::string> tooLarge;
     std::vector<std::string> aboveOne;
     for (int bout = 1; bout <= boutCount && static_cast<std::size_t>(bout) <= count; ++bout) {
-        const auto value = wholeCount(saved[static_cast<std::size_t>(bout - 1)]);
-        if (!value) {
+        const SavedCount entry = wholeCount(saved[static_cast<std::size_t>(bout - 1)]);
+        if (entry.kind == CountKind::NotCount) {
             unreadable.push_back(std::to_string(bout));
-            continue;
-        }
-        // A completion mark above 1 still says the bout was won.
-        if (kind == TableKind::CompletionMarks && *value > 1) {
+        } else if (kind == TableKind::CompletionMarks && (entry.kind == CountKind::TooLarge || entry.value > 1)) {
+            // A completion mark above 1 still says the bout was won.
             aboveOne.push_back(std::to_string(bout));
             reading.table[bout] = 1;
+        } else if (entry.kind == CountKind::TooLarge) {
+            tooLarge.push_back(std::to_string(bout));
         } else {
-            reading.table[bout] = *value;
+            reading.table[bout] = entry.value;
         }
     }
     if (!unreadable.empty()) {
         reading.problems.push_back("not a whole number of at least 0 for bouts " + joined(unreadable));
+        reading.discardedSomething = true;
+    }
+    if (!tooLarge.empty()) {
+        reading.problems.push_back("a whole number too large to count (above " +
+                                   std::to_string(std::numeric_limits<int>::max()) + ") for bouts " + joined(tooLarge));
         reading.discardedSomething = true;
     }
     if (!aboveOne.empty()) {

@@ -21,7 +21,7 @@ void MenuScreen::loadInterfaceSheet() {
 engine::Look MenuScreen::uiFrame(const std::string& frameName) {
     const auto frame = atlases::atlas(interfaceAtlas).getFrameIndex(frameName);
     if (!uiSheet_ || !frame) {
-        engine().log().line("interface frame missing: " + frameName);
+        engine().log().warn("interface frame missing: " + frameName);
         return engine::Look::fromFile("");
     }
     return engine::Look::fromSheet(uiSheet_, *frame);

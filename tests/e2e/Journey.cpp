@@ -1,5 +1,7 @@
 #include "Journey.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -42,6 +44,8 @@ bool markCopy(const fs::path& from, const fs::path& to)
 
 // The line the game logs as the match screen is entered.
 constexpr const char* matchEntered = "game: create scene";
+// Quitting: from the OK in the dialog to the process gone.
+constexpr double quitBudgetMs = 500;
 // How long the twin lets the match's fades run after a click.
 constexpr engine::Ms matchSettle = 600;
 
@@ -164,7 +168,8 @@ bool Journey::launch()
                           {"BOXING_ASSETS", assets_.string()},
                           {"BOXING_SCREENSHOT_DIR", shots_.string()}};
     const std::vector<std::string> args{paths_.game.string(), "--width", std::to_string(shape_.width), "--height",
-                                        std::to_string(shape_.height), "--scale", scale.str(), "--title", title};
+                                        std::to_string(shape_.height), "--scale", scale.str(), "--title", title,
+                                        "--verbose"};
     if (!game_.start(args, env, dir_ / "game.log")) return fail("cannot start " + paths_.game.string());
     const auto window = xdo_->waitForWindow(title, 30s);
     if (!window) {
@@ -313,6 +318,28 @@ bool Journey::savedAtLeast(const std::string& file, int bout, int atLeast, std::
                 std::to_string(atLeast));
 }
 
+// From the OK in the quit dialog (the moment the game logs, on the monotonic clock that
+// steady_clock reads too) to the process gone, every save flushed on the way. The bound
+// is the player's "at once" with room for a busy machine: the game itself takes about a
+// tenth of it.
+bool Journey::checkQuitTime(std::chrono::steady_clock::time_point ended)
+{
+    std::ifstream in(dir_ / "game.log");
+    const std::string mark = "system: quit asked at ";
+    std::optional<double> askedMs;
+    for (std::string line; std::getline(in, line);) {
+        if (const auto at = line.find(mark); at != std::string::npos) askedMs = std::strtod(line.c_str() + at + mark.size(), nullptr);
+    }
+    if (!askedMs) return fail("the game did not log the moment it was asked to quit");
+    const double endedMs = std::chrono::duration<double, std::milli>(ended.time_since_epoch()).count();
+    const double took = endedMs - *askedMs;
+    std::ostringstream text;
+    text << "the game ended by itself after OK, status 0, " << std::lround(took) << " ms after the OK";
+    note(text.str());
+    if (took > quitBudgetMs) return fail("the game took " + std::to_string(std::lround(took)) + " ms to end after OK");
+    return true;
+}
+
 bool Journey::checkSavedFiles()
 {
     const char* tables[] = {"myLevelTable.json", "winTable.json", "lossTable.json", "totalRoundsTable.json",
@@ -444,10 +471,10 @@ bool Journey::play()
     if (!screen("20-quit-dialog-again", {"alertPanel", "alertButton2"})) return false;
     if (!click("alertButton2")) return false;
     const auto status = game_.waitFor(10s);
+    const auto ended = Clock::now();
     if (!status) return fail("the game did not end after OK in the quit dialog");
     if (*status != 0) return fail("the game ended with status " + std::to_string(*status));
-    note("the game ended by itself after OK, status 0");
-    return checkSavedFiles();
+    return checkQuitTime(ended) && checkSavedFiles();
 }
 
 }  // namespace e2e

@@ -54,6 +54,7 @@ private:
     bool clickUntil(const std::string& name, const std::string& file, const std::vector<std::string>& keys);
     bool pressBack();
     bool savedAtLeast(const std::string& file, int bout, int atLeast, std::chrono::milliseconds patience);
+    bool checkQuitTime(std::chrono::steady_clock::time_point ended);
     bool checkSavedFiles();
     void note(const std::string& line);
     bool fail(const std::string& why);

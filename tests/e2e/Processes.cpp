@@ -76,7 +76,7 @@ std::optional<int> ChildProcess::waitFor(std::chrono::milliseconds timeout)
     const auto deadline = Clock::now() + timeout;
     while (running()) {
         if (Clock::now() > deadline) return std::nullopt;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return status_;
 }

@@ -146,6 +146,115 @@ TEST_F(BoundedLoad, AFileRightAtTheCapIsRead) {
     EXPECT_EQ(found.value, json::array({1}));
 }
 
+// What may follow a saved table on the disk: blanks are nothing, anything else is damage
+// named with its size, and the table before it is read.
+struct AfterTheTableCase {
+    std::string title;
+    std::string after;
+    std::string damage;  // empty: none
+};
+void PrintTo(const AfterTheTableCase& c, std::ostream* out) { *out << c.title; }
+
+class AfterTheTable : public BoundedLoad, public ::testing::WithParamInterface<AfterTheTableCase> {};
+
+TEST_P(AfterTheTable, IsNamedAndTheTableBeforeItIsRead) {
+    const std::string text = "[4, 5, 6]" + GetParam().after;
+    enginetest::writeText(dir.path() / "lossTable.json", text);
+
+    const LoadedFile found = storage.load("lossTable.json");
+
+    ASSERT_EQ(found.outcome, Outcome::Read);
+    EXPECT_EQ(found.value, json::array({4, 5, 6}));
+    EXPECT_EQ(found.asFound, text) << "the bytes as found, for a copy";
+    EXPECT_TRUE(found.keptAs.empty());
+    if (GetParam().damage.empty()) {
+        EXPECT_TRUE(found.damage.empty()) << found.damage.front();
+    } else {
+        ASSERT_EQ(found.damage.size(), 1U);
+        EXPECT_EQ(found.damage[0], GetParam().damage);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AfterTheTable,
+    ::testing::Values(
+        AfterTheTableCase{"Blanks", " \n\t\r\n", ""},
+        AfterTheTableCase{"NulBytes", std::string(4096, '\0'), "followed by 4096 bytes after the end of its JSON, NUL bytes all"},
+        AfterTheTableCase{"ANewlineThenNulBytes", "\n" + std::string(9, '\0'),
+                          "followed by 10 bytes after the end of its JSON, NUL bytes all"},
+        AfterTheTableCase{"ASecondTable", "[7]", "followed by 3 bytes after the end of its JSON that are not part of it"},
+        AfterTheTableCase{"OneBracketTooMany", "]", "followed by 1 byte after the end of its JSON that are not part of it"},
+        AfterTheTableCase{"Text", " and more", "followed by 9 bytes after the end of its JSON that are not part of it"}),
+    [](const auto& testCase) { return testCase.param.title; });
+
+TEST_F(BoundedLoad, OnlyTheFirstValueIsReadWhateverItIs) {
+    struct Case {
+        std::string text;
+        json value;
+    };
+    using namespace std::string_literals;
+    for (const Case& c : {Case{"\"text\"\0\0"s, json("text")}, Case{"12\0"s, json(12)}, Case{"true\0"s, json(true)},
+                          Case{"{\"a\": [1]}\0"s, json{{"a", {1}}}}}) {
+        const auto reading = engine::parseBounded(c.text, 16);
+        ASSERT_TRUE(reading.isJson) << c.value;
+        EXPECT_EQ(reading.value, c.value);
+        ASSERT_EQ(reading.damage.size(), 1U) << c.value;
+    }
+    EXPECT_FALSE(engine::parseBounded("[1, 2\0]"s, 16).isJson) << "a NUL inside the table leaves no whole table";
+}
+
+// A file over the cap is read no further than the cap. When those first bytes hold one
+// whole table, the table is read and the whole file kept aside; else it is moved aside.
+struct OverTheCapCase {
+    std::string title;
+    std::string text;
+    std::optional<json> table;  // nothing: no whole value in the first bytes
+    std::string moreDamage;     // beside the size, if any
+};
+void PrintTo(const OverTheCapCase& c, std::ostream* out) { *out << c.title; }
+
+class OverTheCap : public BoundedLoad, public ::testing::WithParamInterface<OverTheCapCase> {};
+
+TEST_P(OverTheCap, TheWholeFileIsKeptAsideAndATableInItsFirstBytesIsRead) {
+    const OverTheCapCase& c = GetParam();
+    ASSERT_GT(c.text.size(), Storage::maxFileBytes);
+    enginetest::writeText(dir.path() / "healthDamageDealtTable.json", c.text);
+
+    const LoadedFile found = storage.load("healthDamageDealtTable.json");
+
+    EXPECT_FALSE(fs::exists(dir.path() / "healthDamageDealtTable.json"));
+    EXPECT_EQ(enginetest::readText(dir.path() / "healthDamageDealtTable.json.corrupt"), c.text) << "kept whole";
+    const std::string size = "too large: " + std::to_string(c.text.size()) + " bytes";
+    if (!c.table) {
+        EXPECT_EQ(found.outcome, Outcome::MovedAside);
+        EXPECT_EQ(linesWith("Could not read healthDamageDealtTable.json (" + size), 1U);
+        return;
+    }
+    ASSERT_EQ(found.outcome, Outcome::Read);
+    EXPECT_EQ(found.value, *c.table);
+    EXPECT_EQ(found.keptAs, "healthDamageDealtTable.json.corrupt");
+    ASSERT_GE(found.damage.size(), 1U);
+    EXPECT_NE(found.damage[0].find(size), std::string::npos) << found.damage[0];
+    EXPECT_NE(found.damage[0].find("read what its first 65536 bytes hold"), std::string::npos) << found.damage[0];
+    if (c.moreDamage.empty()) {
+        EXPECT_EQ(found.damage.size(), 1U);
+    } else {
+        ASSERT_EQ(found.damage.size(), 2U);
+        EXPECT_NE(found.damage[1].find(c.moreDamage), std::string::npos) << found.damage[1];
+    }
+    EXPECT_EQ(linesWith("Could not read"), 0U) << "the caller says what it kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OverTheCap,
+    ::testing::Values(
+        OverTheCapCase{"ATableThenNulBytes", "[1, 2, 3]" + std::string(100000, '\0'), json::array({1, 2, 3}),
+                       "NUL bytes all"},
+        OverTheCapCase{"ATableThenBlanks", "[1, 2]" + std::string(1 << 20, ' '), json::array({1, 2}), ""},
+        OverTheCapCase{"ATableThenText", "[9]" + std::string(70000, 'x'), json::array({9}), "not part of it"},
+        OverTheCapCase{"NoWholeValueInTheFirstBytes", "[" + std::string(70000, ' ') + "1]", std::nullopt, ""}),
+    [](const auto& testCase) { return testCase.param.title; });
+
 // Ways a file can stand where a saved file should and still not be readable.
 struct UnreadableCase {
     std::string title;

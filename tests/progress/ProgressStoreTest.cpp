@@ -167,7 +167,7 @@ TEST_F(StoreTest, AWronglyShapedTableIsMendedKeepingItsEntriesAndItsOriginal)
     EXPECT_EQ(driver.readSaved("winTable.json.before-repair"), odd);
 }
 
-TEST_F(StoreTest, AShortTableIsFilledWithZerosAndNeedsNoCopy)
+TEST_F(StoreTest, AShortTableIsFilledWithZerosAndItsOriginalIsKeptToo)
 {
     writeJson("globalMatchMovesTable.json", json::array({4, 5}));
 
@@ -176,7 +176,8 @@ TEST_F(StoreTest, AShortTableIsFilledWithZerosAndNeedsNoCopy)
     EXPECT_EQ(state.globalMatchMoves[1], 4);
     EXPECT_EQ(state.globalMatchMoves[2], 5);
     EXPECT_EQ(driver.readSaved("globalMatchMovesTable.json"), tableWith({{1, 4}, {2, 5}}));
-    EXPECT_FALSE(std::filesystem::exists(pathOf("globalMatchMovesTable.json.before-repair")));
+    // Nothing was thrown away, but the file as found is kept all the same.
+    EXPECT_EQ(json::parse(readText("globalMatchMovesTable.json.before-repair")), json::array({4, 5}));
     EXPECT_EQ(linesWith("\"globalMatchMovesTable.json\"").size(), 1u);
 }
 

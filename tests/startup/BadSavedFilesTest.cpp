@@ -26,7 +26,9 @@ using nlohmann::json;
 
 enum class Damage {
     NotJson,          // cut short: moved aside, default used
-    TooLarge,         // far past any saved file: moved aside unread
+    TooLarge,         // far past any saved file: moved aside whole, the table in its first bytes read
+    TrailingNuls,     // a whole file followed by NUL bytes: read, the original kept beside it
+    MissingEntries,   // a table too short, settings lacking a switch: mended, the original kept
     TooDeep,          // one value nested 30,000 levels: that value spoilt, the rest kept
     HugeNumber,       // one value 1e400: that value spoilt, the rest kept
     AFolder,          // a folder where the file should be: left alone
@@ -41,6 +43,8 @@ const char* nameOf(Damage damage)
     switch (damage) {
     case Damage::NotJson: return "NotJson";
     case Damage::TooLarge: return "TooLarge";
+    case Damage::TrailingNuls: return "TrailingNuls";
+    case Damage::MissingEntries: return "MissingEntries";
     case Damage::TooDeep: return "TooDeep";
     case Damage::HugeNumber: return "HugeNumber";
     case Damage::AFolder: return "AFolder";
@@ -54,7 +58,8 @@ const char* nameOf(Damage damage)
 
 void PrintTo(Damage damage, std::ostream* out) { *out << nameOf(damage); }
 
-const std::vector<Damage> everyDamage{Damage::NotJson,        Damage::TooLarge,         Damage::TooDeep,
+const std::vector<Damage> everyDamage{Damage::NotJson,        Damage::TooLarge,         Damage::TrailingNuls,
+                                      Damage::MissingEntries, Damage::TooDeep,
                                       Damage::HugeNumber,     Damage::AFolder,          Damage::NoReadPermission,
                                       Damage::ALinkToItself,  Damage::SecondRepair,     Damage::NoCopyPossible};
 
@@ -112,7 +117,20 @@ protected:
         std::string bytes;
         switch (damage()) {
         case Damage::NotJson: bytes = withOneBadValue(file(), "1").substr(0, 30); break;
-        case Damage::TooLarge: bytes = withOneBadValue(file(), "1") + std::string(100000, ' '); break;
+        case Damage::TooLarge: bytes = withOneBadValue(file(), "\"five\"") + std::string(100000, ' '); break;
+        case Damage::TrailingNuls:
+            bytes = withOneBadValue(file(), isSettings(file()) ? "true" : "0") + std::string(5000, '\0');
+            break;
+        case Damage::MissingEntries: {
+            json saved = mended();
+            if (isSettings(file())) {
+                saved.erase("move56Unlocked");
+            } else {
+                saved.erase(30);
+            }
+            bytes = saved.dump();
+            break;
+        }
         case Damage::TooDeep:
             bytes = withOneBadValue(file(), std::string(30000, '[') + "1" + std::string(30000, ']'));
             break;
@@ -198,22 +216,47 @@ TEST_P(BadSavedFiles, StartUpReachesTheMenuSaysWhatItFoundAndKeepsWhatItCan)
     EXPECT_EQ(run->driver.engine().scenes().currentName(), "gui");
     switch (damage()) {
     case Damage::NotJson:
-    case Damage::TooLarge:
-        EXPECT_EQ(linesWith(log, "Could not read " + name + " (" +
-                                     (damage() == Damage::NotJson ? "not valid JSON" : "too large: 100") ),
-                  1U);
+        EXPECT_EQ(linesWith(log, "Could not read " + name + " (not valid JSON"), 1U);
         EXPECT_EQ(readBytes(path(name + ".corrupt")), "an earlier copy");
         EXPECT_EQ(readBytes(path(name + ".corrupt-1")), asFound) << "moved aside as found";
         EXPECT_EQ(recordOf(run->app), defaults());
         EXPECT_EQ(run->driver.readSaved(name), defaults());
         break;
+    case Damage::TooLarge:
+        EXPECT_EQ(linesWith(log, "Saved file \"" + name + "\" was not as expected (too large: " +
+                                     std::to_string(asFound.size()) + " bytes"),
+                  1U);
+        EXPECT_EQ(readBytes(path(name + ".corrupt")), "an earlier copy");
+        EXPECT_EQ(readBytes(path(name + ".corrupt-1")), asFound) << "moved aside whole, as found";
+        EXPECT_EQ(linesWith(log, "kept as \"" + name + ".corrupt-1\""), 1U);
+        EXPECT_EQ(recordOf(run->app), mended()) << "the table in its first bytes";
+        EXPECT_EQ(run->driver.readSaved(name), mended());
+        EXPECT_EQ(readBytes(path(name + ".before-repair")), "an earlier repair");
+        EXPECT_FALSE(fs::exists(path(name + ".before-repair-1"))) << "the whole file is kept already";
+        break;
+    case Damage::MissingEntries: {
+        const json laid = json::parse(asFound);
+        const json read = isSettings(name) ? encodeSettings(readSettings(laid).record)
+                                           : encodeTable(readTable(laid, TableKind::Counts).table);
+        EXPECT_EQ(linesWith(log, "Saved file \"" + name + "\" was not as expected (" +
+                                     (isSettings(name) ? "missing move56Unlocked" : "has 59 entries, not 60")),
+                  1U);
+        EXPECT_EQ(recordOf(run->app), read);
+        EXPECT_EQ(run->driver.readSaved(name), read);
+        EXPECT_EQ(readBytes(path(name + ".before-repair")), "an earlier repair");
+        EXPECT_EQ(readBytes(path(name + ".before-repair-1")), asFound) << "even when nothing was thrown away";
+        break;
+    }
+    case Damage::TrailingNuls:
     case Damage::TooDeep:
     case Damage::HugeNumber:
     case Damage::SecondRepair:
         EXPECT_EQ(linesWith(log, "Saved file \"" + name + "\" was not as expected (" +
                                      (damage() == Damage::TooDeep      ? "nested deeper than 16 levels"
                                       : damage() == Damage::HugeNumber ? "a number beyond what can be held (1e400)"
-                                                                       : "")),
+                                      : damage() == Damage::TrailingNuls
+                                          ? "followed by 5000 bytes after the end of its JSON, NUL bytes all"
+                                          : "")),
                   1U);
         EXPECT_EQ(recordOf(run->app), mended());
         EXPECT_EQ(run->driver.readSaved(name), mended());

@@ -194,9 +194,20 @@ TEST(FrameLoop, RunsTheGivenNumberOfFramesAtSixtyAndSavesTheLastOne) {
 TEST(FrameLoop, F12SavesAScreenshotWhenAFolderIsGiven) {
     TestWindow window(320, 480, 1,
                       [](engine::sdl::SdlOptions& o) { o.screenshotDir = o.documentsDir / "shots"; });
+    std::filesystem::create_directories(window.dir() / "documents" / "shots");
     pushKey(SDL_KEYDOWN, SDLK_F12, SDL_SCANCODE_F12);
     window.loop().step();
     EXPECT_TRUE(std::filesystem::exists(window.dir() / "documents" / "shots" / "screenshot-0001.png"));
+}
+
+TEST(FrameLoop, AScreenshotIntoAFolderThatIsNotThereIsAnErrorAndMakesNoFolder) {
+    TestWindow window(320, 480, 1,
+                      [](engine::sdl::SdlOptions& o) { o.screenshotDir = o.documentsDir / "not" / "there"; });
+    window.platform().log().keepLines(true);
+    pushKey(SDL_KEYDOWN, SDLK_F12, SDL_SCANCODE_F12);
+    window.loop().step();
+    EXPECT_FALSE(std::filesystem::exists(window.dir() / "documents" / "not"));
+    EXPECT_EQ(window.platform().log().severityOf("screenshot: cannot write"), engine::Severity::Error);
 }
 
 TEST(FrameLoop, AnOpenAlertNeitherStopsTheClockNorTheFrames) {

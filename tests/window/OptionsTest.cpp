@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
+#include <set>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -86,6 +88,51 @@ TEST(Options, WrongArgumentsAreRefusedWithTheUsage) {
     EXPECT_TRUE(help.helpAsked);
 }
 
+// Each wrong command line is refused with a reason that says what is wrong and, for a value
+// out of range, what the range is.
+struct WrongCase {
+    const char* what;
+    std::vector<std::string> args;
+    const char* reason;
+};
+void PrintTo(const WrongCase& c, std::ostream* out) { *out << c.what; }
+
+class WrongOptions : public ::testing::TestWithParam<WrongCase> {};
+
+TEST_P(WrongOptions, AreRefusedWithTheirReason) {
+    const auto parsed = parseOptions(GetParam().args);
+    EXPECT_FALSE(parsed.options);
+    EXPECT_FALSE(parsed.helpAsked);
+    EXPECT_EQ(parsed.error.rfind(GetParam().reason, 0), 0U) << parsed.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrongOptions,
+    ::testing::Values(
+        WrongCase{"scaleNan", {"--scale", "nan"}, "bad scale: nan (the scale is a number from 0.25 to 8)"},
+        WrongCase{"scaleInf", {"--scale", "inf"}, "bad scale: inf (the scale is a number from 0.25 to 8)"},
+        WrongCase{"scaleMinusInf", {"--scale", "-inf"}, "bad scale: -inf (the scale is a number from 0.25 to 8)"},
+        WrongCase{"scaleTooSmall", {"--scale", "0.1"}, "bad scale: 0.1 (the scale is a number from 0.25 to 8)"},
+        WrongCase{"scaleTooLarge", {"--scale", "9"}, "bad scale: 9 (the scale is a number from 0.25 to 8)"},
+        WrongCase{"unknownAlone", {"--bogus"}, "unknown option: --bogus"},
+        WrongCase{"unknownWithAValue", {"--bogus", "1"}, "unknown option: --bogus"},
+        WrongCase{"unknownAfterAGoodOne", {"--frames", "3", "--bogus"}, "unknown option: --bogus"},
+        WrongCase{"valueMissing", {"--frames"}, "missing value after --frames"},
+        WrongCase{"screenshotIntoNoFolder", {"--screenshot", "/no-such-folder-of-the-game/shot.png"},
+                  "bad screenshot file /no-such-folder-of-the-game/shot.png: the folder /no-such-folder-of-the-game "
+                  "does not exist"},
+        WrongCase{"screenshotBelowAFile", {"--screenshot", "/etc/passwd/shot.png"},
+                  "bad screenshot file /etc/passwd/shot.png: /etc/passwd is not a folder"}),
+    [](const ::testing::TestParamInfo<WrongCase>& c) { return std::string(c.param.what); });
+
+TEST(Options, VerboseTakesNoValue) {
+    auto parsed = parseOptions({"--verbose", "--frames", "2"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_TRUE(parsed.options->verbose);
+    EXPECT_EQ(parsed.options->maxFrames, 2);
+    EXPECT_FALSE(parseOptions(std::vector<std::string>{}).options->verbose);
+}
+
 // Every option of the parser has its own line in the usage text, and the README's
 // "Playing" section names each of them.
 TEST(Options, HelpAndTheReadmeListEveryOption) {
@@ -96,18 +143,37 @@ TEST(Options, HelpAndTheReadmeListEveryOption) {
     const auto playing = readme.find("## Playing");
     ASSERT_NE(playing, std::string::npos);
     const std::string section = readme.substr(playing, readme.find("\n## ", playing + 1) - playing);
-    for (const char* option : {"--width", "--height", "--scale", "--frames", "--screenshot", "--assets",
-                               "--documents", "--title", "--help"}) {
+    struct Listed {
+        const char* option;
+        const char* value;  // null: a switch with no value
+    };
+    for (const Listed& listed : {Listed{"--width", "2"}, Listed{"--height", "2"}, Listed{"--scale", "2"},
+                                 Listed{"--frames", "2"}, Listed{"--screenshot", "shot.png"}, Listed{"--assets", "a"},
+                                 Listed{"--documents", "d"}, Listed{"--title", "x"}, Listed{"--verbose", nullptr},
+                                 Listed{"--help", nullptr}}) {
+        const std::string option = listed.option;
         SCOPED_TRACE(option);
-        EXPECT_NE(usage.find(std::string("\n  ") + option + " "), std::string::npos) << "no line of its own";
-        EXPECT_NE(section.find(std::string("`") + option), std::string::npos) << "not in the README";
-        // The parser knows it: given alone with a value, it is not "unknown".
-        const auto parsed = parseOptions({option, option == std::string("--title") ? "x" : "2"});
+        EXPECT_NE(usage.find("\n  " + option + " "), std::string::npos) << "no line of its own";
+        EXPECT_NE(section.find("`" + option), std::string::npos) << "not in the README";
+        // The parser knows it: given alone (with a value if it takes one), it is not "unknown".
+        const auto parsed = listed.value ? parseOptions({option, listed.value}) : parseOptions({option});
         EXPECT_EQ(parsed.error.find("unknown option"), std::string::npos) << parsed.error;
     }
     for (const char* variable : {"BOXING_DOCUMENTS", "BOXING_ASSETS", "BOXING_SCREENSHOT_DIR"}) {
         EXPECT_NE(section.find(variable), std::string::npos) << variable;
     }
+    // And the two lists name the same options, no more.
+    const auto optionsIn = [](const std::string& text, const std::string& before) {
+        std::set<std::string> names;
+        for (auto at = text.find(before + "--"); at != std::string::npos; at = text.find(before + "--", at + 1)) {
+            const auto from = at + before.size();
+            auto end = from + 2;
+            while (end < text.size() && (std::isalpha(static_cast<unsigned char>(text[end])) != 0)) ++end;
+            names.insert(text.substr(from, end - from));
+        }
+        return names;
+    };
+    EXPECT_EQ(optionsIn(usage, "\n  "), optionsIn(section, "`"));
 }
 
 TEST(Options, HighResolutionNames) {

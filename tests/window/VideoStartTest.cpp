@@ -52,14 +52,15 @@ std::string absentDisplay() {
 TEST(VideoStart, ADisplayThatNeverAnswersFailsWithTheReasonAfterAskingAgain) {
     const std::string absent = absentDisplay();
     DisplayVariable display(absent);
-    ::testing::internal::CaptureStdout();
+    // The terminal's lines (the refusals are warnings) go to standard error.
+    ::testing::internal::CaptureStderr();
     std::string reason;
     try {
         TestWindow window(320, 480, 1);
     } catch (const std::runtime_error& error) {
         reason = error.what();
     }
-    const std::string printed = ::testing::internal::GetCapturedStdout();
+    const std::string printed = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(reason.find("cannot start SDL video"), std::string::npos) << reason;
     EXPECT_NE(printed.find("video: display " + absent + " refused"), std::string::npos) << printed;
     EXPECT_NE(printed.find("trying again"), std::string::npos) << printed;
@@ -68,9 +69,10 @@ TEST(VideoStart, ADisplayThatNeverAnswersFailsWithTheReasonAfterAskingAgain) {
 TEST(VideoStart, TheDisplayOfTheRunOpensAtOnce) {
     const char* display = std::getenv("DISPLAY");
     ASSERT_NE(display, nullptr);
-    ::testing::internal::CaptureStdout();
+    // The terminal's lines (the refusals are warnings) go to standard error.
+    ::testing::internal::CaptureStderr();
     TestWindow window(320, 480, 1);
-    const std::string printed = ::testing::internal::GetCapturedStdout();
+    const std::string printed = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(printed.find(std::string("video: display ") + display + " refused"), std::string::npos) << printed;
 }
 

@@ -4,7 +4,14 @@
 # - a window opens at the size asked for, and one too large for the display is shrunk to
 #   it, keeping its shape, with a log line that says so;
 # - without a sound device it logs one line and runs silent, and none of the sound
-#   libraries' own complaints reach the terminal.
+#   libraries' own complaints reach the terminal;
+# - the terminal shows one start-up line naming the log file (every line with --verbose),
+#   the log file in the saved progress folder holds every line, and the last runs' files
+#   are kept;
+# - the window carries the game's name as its class, and its icon;
+# - a missing asset folder, a screenshot into a folder that is not there or onto a path that
+#   cannot be written, and asset files cut short each say so; the first three end the game
+#   with a non-zero status.
 set -uo pipefail
 game="$1"
 assets="$2"
@@ -43,30 +50,107 @@ echo "desktop: --width 500 --height 700 gives a $size frame"
 run_game large --width 4096 --height 2048 --frames 30 --screenshot "$work/large.png" || fail "the 4096x2048 run failed"
 size=$(png_size "$work/large.png" 2>/dev/null)
 [ "$size" = "2048x1024" ] || fail "a 4096x2048 window on a 2048x2048 display gave a ${size:-missing} frame"
-grep -q "does not fit the display's usable area" "$work/large.out" || fail "the shrinking was not logged"
-echo "desktop: --width 4096 --height 2048 gives a $size frame: $(grep "does not fit" "$work/large.out")"
+log="$work/documents/boxing.log"
+grep -q "does not fit the display's usable area" "$log" || fail "the shrinking was not logged"
+echo "desktop: --width 4096 --height 2048 gives a $size frame: $(grep "does not fit" "$log")"
 
 # No sound device: ALSA asked for a device that is not there.
 SDL_AUDIODRIVER=alsa AUDIODEV=no-such-device run_game silent --width 320 --height 480 --frames 30 ||
   fail "the run without sound failed"
-audio_lines=$(grep -c "^audio:" "$work/silent.out")
+audio_lines=$(grep -c "^audio:" "$log")
 [ "$audio_lines" -eq 1 ] || fail "without sound the game logged $audio_lines audio lines"
-grep -q "^audio: .*running silent" "$work/silent.out" || fail "without sound the game did not say it runs silent"
-if grep -Eiq "alsa lib|XDG_RUNTIME_DIR|pulse|pipewire" "$work/silent.err"; then
+grep -q "^audio: .*running silent" "$log" || fail "without sound the game did not say it runs silent"
+grep -q "^audio: .*running silent" "$work/silent.err" || fail "the warning that the game runs silent is not on the terminal"
+if grep -v "^audio: " "$work/silent.err" | grep -Eiq "alsa lib|XDG_RUNTIME_DIR|pulse|pipewire"; then
   fail "the sound libraries' noise reached the terminal:"
   cat "$work/silent.err" >&2
 fi
-echo "desktop: without sound: $(grep "^audio:" "$work/silent.out")"
+echo "desktop: without sound: $(grep "^audio:" "$log")"
 
 # SDL's own choice of sound driver (the machine may or may not have sound): whatever it
 # finds, the libraries it tries keep quiet.
 env -u SDL_AUDIODRIVER -u AUDIODEV timeout 60 "$game" --assets "$assets" --documents "$work/documents" \
   --width 320 --height 480 --frames 30 >"$work/default.out" 2>"$work/default.err" || fail "the run with SDL's sound driver failed"
-if grep -Eiq "alsa lib|XDG_RUNTIME_DIR|pulse|pipewire" "$work/default.err"; then
+if grep -v "^audio: " "$work/default.err" | grep -Eiq "alsa lib|XDG_RUNTIME_DIR|pulse|pipewire"; then
   fail "the sound libraries' noise reached the terminal:"
   cat "$work/default.err" >&2
 fi
-echo "desktop: SDL's own sound driver: $(grep "^audio:" "$work/default.out" || echo "opened")"
+echo "desktop: SDL's own sound driver: $(grep "^audio:" "$work/documents/boxing.log" || echo "opened")"
+
+# Terminal manners: a normal run shows one line, naming the log file; the file holds every
+# line; --verbose shows them all on the terminal too. The three runs before are kept.
+rm -rf "$work/documents"
+for run in 1 2 3 4 5; do
+  run_game "quiet$run" --width 320 --height 480 --frames 5 || fail "quiet run $run failed"
+done
+terminal_lines=$(cat "$work/quiet5.out" "$work/quiet5.err" | grep -c .)
+[ "$terminal_lines" -eq 1 ] || { fail "a normal run printed $terminal_lines lines on the terminal:"; cat "$work/quiet5.out" "$work/quiet5.err" >&2; }
+grep -qF "this run's log is $work/documents/boxing.log" "$work/quiet5.err" || fail "the start-up line does not name the log file"
+grep -qF "saved progress in $work/documents" "$work/quiet5.err" || fail "the start-up line does not name the saved progress folder"
+grep -q "^video: first frame presented" "$work/documents/boxing.log" || fail "the log file does not hold every line"
+for kept in boxing.1.log boxing.2.log boxing.3.log; do [ -s "$work/documents/$kept" ] || fail "no $kept kept"; done
+[ -e "$work/documents/boxing.4.log" ] && fail "more than three earlier runs kept"
+run_game verbose --width 320 --height 480 --frames 5 --verbose || fail "the verbose run failed"
+grep -q "^video: first frame presented" "$work/verbose.err" || fail "--verbose does not show every line"
+echo "desktop: terminal of a normal run: \"$(cat "$work/quiet5.err")\""
+
+# The window's class and icon, asked of the X server while the game runs.
+timeout 60 "$game" --assets "$assets" --documents "$work/documents" --width 320 --height 480 --frames 600 \
+  --title "desktop manners" >/dev/null 2>&1 &
+manners_pid=$!
+window=""
+for _ in $(seq 1 200); do
+  window=$(xdotool search --name "desktop manners" 2>/dev/null | head -1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+if [ -z "$window" ]; then
+  fail "the window did not appear"
+else
+  wm_class=$(xprop -id "$window" WM_CLASS 2>/dev/null)
+  case "$wm_class" in *'"Ringside"'*) ;; *) fail "the window's class is not Ringside: $wm_class" ;; esac
+  xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon (" || fail "the window has no icon"
+  echo "desktop: window class: ${wm_class#*= }"
+fi
+kill "$manners_pid" 2>/dev/null
+wait "$manners_pid" 2>/dev/null
+
+# Start-up faults of the command line and the asset folder.
+expect_failure() {  # name, what the message says, the game's options
+  local name="$1" message="$2"
+  shift 2
+  timeout 60 "$game" --documents "$work/documents" --width 320 --height 480 --frames 5 "$@" \
+    >"$work/$name.out" 2>"$work/$name.err"
+  local status=$?
+  if [ "$status" -eq 0 ] || [ "$status" -eq 124 ]; then fail "$name: the game exited with $status"; fi
+  grep -qF -- "$message" "$work/$name.err" || { fail "$name: the terminal does not say \"$message\":"; cat "$work/$name.err" >&2; }
+  echo "desktop: $name: exit $status, \"$(grep -F -- "$message" "$work/$name.err" | head -1)\""
+}
+expect_failure no-assets "no asset folder at $work/no-assets" --assets "$work/no-assets"
+expect_failure screenshot-no-folder "the folder $work/no-folder/deeper does not exist" --assets "$assets" \
+  --screenshot "$work/no-folder/deeper/shot.png"
+[ -e "$work/no-folder" ] && fail "a folder was made for the screenshot"
+mkdir -p "$work/a-folder"
+expect_failure screenshot-unwritable "screenshot: cannot write $work/a-folder" --assets "$assets" \
+  --screenshot "$work/a-folder"
+expect_failure scale-nan "bad scale: nan (the scale is a number from 0.25 to 8)" --scale nan
+expect_failure bogus "unknown option: --bogus" --bogus
+
+# Asset files cut short and the manifest gone: each said, and the game goes on.
+damaged="$work/damaged-assets"
+cp -rs "$assets" "$damaged"
+rm "$damaged/manifest.txt"
+for cut in paper.jpg boxingmusic.mp3; do
+  rm "$damaged/$cut"
+  head -c $(( $(stat -c %s "$assets/$cut") / 2 + 7 )) "$assets/$cut" >"$damaged/$cut"
+done
+timeout 60 "$game" --assets "$damaged" --documents "$work/documents" --width 320 --height 480 --scale 1 --frames 30 \
+  >"$work/damaged.out" 2>"$work/damaged.err" || fail "the game did not go on over damaged assets"
+for said in "has no manifest.txt" "image: paper.jpg ends without the JPEG end marker" \
+  "audio: boxingmusic.mp3 ends inside its audio frame"; do
+  grep -qF -- "$said" "$work/damaged.err" || { fail "over damaged assets the terminal does not say \"$said\""; cat "$work/damaged.err" >&2; }
+done
+echo "desktop: damaged assets: $(grep -c . "$work/damaged.err") warnings, the game went on"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "desktop: all passed"

@@ -92,6 +92,9 @@ bool FrameLoop::finished() const {
 
 bool FrameLoop::step() {
     pollEvents();
+    // Asked to quit (the dialog's OK, the window closed): nothing more is drawn, unless the
+    // last frame is to be saved.
+    if (platform_.quitRequested() && platform_.options().screenshotOnExit.empty()) return false;
 
     const std::uint64_t now = clock_->ticks();
     lastStep_ = lastTicks_ ? static_cast<Ms>(std::min<std::uint64_t>(now - *lastTicks_, maxStepMs)) : 0;
@@ -103,7 +106,8 @@ bool FrameLoop::step() {
     const bool last = finished();
     if (last && !platform_.options().screenshotOnExit.empty()) screenshot_ = platform_.options().screenshotOnExit;
     if (screenshot_) {
-        platform_.saveScreenshot(*screenshot_);
+        const bool saved = platform_.saveScreenshot(*screenshot_);
+        if (last && screenshot_ == platform_.options().screenshotOnExit) exitScreenshotFailed_ = !saved;
         screenshot_.reset();
     }
     platform_.present();
@@ -141,8 +145,11 @@ int runFrameLoop(Engine& engine, SdlPlatform& platform) {
     const FlushSavesWhenLeaving flushOnLeaving(engine.storage());
     FrameLoop loop(engine, platform);
     loop.run();
+    platform.closeWindowNow();
     engine.storage().flush();
-    return 0;
+    engine.log().flush();
+    // The screenshot asked for on the command line is what such a run is for.
+    return loop.exitScreenshotFailed() ? 1 : 0;
 }
 
 }  // namespace engine::sdl

@@ -23,7 +23,8 @@ public:
     FrameLoop(Engine& engine, SdlPlatform& platform, LoopClock* clock = nullptr);
 
     // One frame: events, clock, drawing, screenshot if asked for, present. False once the
-    // app should stop (quit asked for, or the frame limit reached).
+    // app should stop (quit asked for, or the frame limit reached); a quit asked for by the
+    // frame's events ends it before anything is drawn (unless --screenshot wants that frame).
     bool step();
     // Frames until the app stops, paced to the options' frame rate.
     void run();
@@ -33,6 +34,8 @@ public:
     void requestScreenshot(std::filesystem::path file) { screenshot_ = std::move(file); }
     // The time step of the last frame (for tests).
     Ms lastStep() const { return lastStep_; }
+    // The screenshot of --screenshot could not be written.
+    bool exitScreenshotFailed() const { return exitScreenshotFailed_; }
 
 private:
     void pollEvents();
@@ -49,9 +52,11 @@ private:
     Ms lastStep_ = 0;
     std::optional<std::filesystem::path> screenshot_;
     int screenshotCount_ = 0;
+    bool exitScreenshotFailed_ = false;
 };
 
-// Runs the game until it quits; returns the process exit code.
+// Runs the game until it quits; returns the process exit code (1 when the screenshot asked
+// for with --screenshot could not be written).
 int runFrameLoop(Engine& engine, SdlPlatform& platform);
 
 }  // namespace engine::sdl

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/FileCompleteness.h"
 #include "engine/Log.h"
 #include "engine/sdl/QuietStandardError.h"
 
@@ -10,6 +11,9 @@ namespace engine::sdl {
 namespace {
 constexpr int initialChannels = 16;
 constexpr int maxChannels = 256;
+// 23 ms of sound a buffer. Closing the device lets two buffers play out, so this also
+// bounds what quitting waits for the sound to end.
+constexpr int mixBufferFrames = 1024;
 }  // namespace
 
 SdlAudio::SdlAudio(std::filesystem::path assetDir, Logger& log) : assetDir_(std::move(assetDir)), log_(log) {
@@ -20,18 +24,18 @@ SdlAudio::SdlAudio(std::filesystem::path assetDir, Logger& log) : assetDir_(std:
             failure = std::string("no audio device (") + SDL_GetError() + ")";
         } else {
             subsystemStarted_ = true;
-            if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+            if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, mixBufferFrames) != 0) {
                 failure = std::string("cannot open the audio device (") + Mix_GetError() + ")";
             }
         }
     }
     if (!failure.empty()) {
-        log_.line("audio: " + failure + ", running silent");
+        log_.warn("audio: " + failure + ", running silent");
         return;
     }
     deviceOpen_ = true;
     if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
-        log_.line(std::string("audio: MP3 decoder not initialised: ") + Mix_GetError());
+        log_.warn(std::string("audio: MP3 decoder not initialised: ") + Mix_GetError());
     }
     channelCount_ = Mix_AllocateChannels(initialChannels);
 }
@@ -54,8 +58,12 @@ SoundId SdlAudio::load(const std::string& file, bool stream) {
     const std::filesystem::path path = assetDir_ / file;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        log_.line("audio: cannot open " + file + ": no such file");
+        log_.warn("audio: cannot open " + file + ": no such file");
         return -1;
+    }
+    // The decoder plays a file cut short up to the cut without a word.
+    if (auto cut = cutShort(path)) {
+        log_.warn("audio: " + file + " " + *cut + ": the file was cut short; playing what could be read of it");
     }
     Sound sound;
     sound.file = file;
@@ -66,7 +74,7 @@ SoundId SdlAudio::load(const std::string& file, bool stream) {
             sound.chunk.reset(Mix_LoadWAV(path.string().c_str()));
         }
         if (!sound.music && !sound.chunk) {
-            log_.line("audio: cannot open " + file + ": " + Mix_GetError());
+            log_.warn("audio: cannot open " + file + ": " + Mix_GetError());
             return -1;
         }
     }
@@ -83,7 +91,7 @@ void SdlAudio::ensureChannel(int channel) {
 void SdlAudio::play(SoundId sound, int channel, int loops) {
     auto it = sounds_.find(sound);
     if (it == sounds_.end()) {
-        log_.line("audio: play of an unknown sound " + std::to_string(sound));
+        log_.warn("audio: play of an unknown sound " + std::to_string(sound));
         return;
     }
     if (!deviceOpen_) return;
@@ -97,7 +105,7 @@ void SdlAudio::play(SoundId sound, int channel, int loops) {
         // Mix_PlayMusic counts plays, not repeats: 1 (like 0) plays once.
         const int plays = loops < 0 ? -1 : loops + 1;
         if (Mix_PlayMusic(s.music.get(), plays) != 0) {
-            log_.line("audio: cannot play " + s.file + ": " + Mix_GetError());
+            log_.warn("audio: cannot play " + s.file + ": " + Mix_GetError());
             return;
         }
         currentMusic_ = sound;
@@ -105,7 +113,7 @@ void SdlAudio::play(SoundId sound, int channel, int loops) {
         return;
     }
     if (channel >= maxChannels) {
-        log_.line("audio: channel " + std::to_string(channel) + " out of range");
+        log_.warn("audio: channel " + std::to_string(channel) + " out of range");
         return;
     }
     int mixChannel = -1;  // a negative channel picks any free one
@@ -115,7 +123,7 @@ void SdlAudio::play(SoundId sound, int channel, int loops) {
         pausedChannels_.erase(channel);
     }
     if (Mix_PlayChannel(mixChannel, s.chunk.get(), loops) < 0) {
-        log_.line("audio: cannot play " + s.file + ": " + Mix_GetError());
+        log_.warn("audio: cannot play " + s.file + ": " + Mix_GetError());
     }
 }
 

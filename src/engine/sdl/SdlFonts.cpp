@@ -24,7 +24,7 @@ std::filesystem::path findSansSerifFont(Logger& log) {
     // A configuration of our own, so nothing global of fontconfig's is left behind.
     ConfigPtr config(FcInitLoadConfigAndFonts());
     if (!config) {
-        log.line("text: fontconfig could not load its configuration");
+        log.warn("text: fontconfig could not load its configuration");
         return {};
     }
     PatternPtr pattern(FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif")));
@@ -34,19 +34,19 @@ std::filesystem::path findSansSerifFont(Logger& log) {
     FcResult result = FcResultNoMatch;
     PatternPtr match(FcFontMatch(config.get(), pattern.get(), &result));
     if (!match || result != FcResultMatch) {
-        log.line("text: no sans-serif font found");
+        log.warn("text: no sans-serif font found");
         return {};
     }
     FcChar8* file = nullptr;
     if (FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch || file == nullptr) {
-        log.line("text: the sans-serif font has no file");
+        log.warn("text: the sans-serif font has no file");
         return {};
     }
     return std::filesystem::path(reinterpret_cast<const char*>(file));
 }
 
 FontCache::FontCache(std::filesystem::path fontFile, Logger& log) : file_(std::move(fontFile)), log_(log) {
-    if (file_.empty()) log_.line("text: no font, texts are not drawn");
+    if (file_.empty()) log_.warn("text: no font, texts are not drawn");
 }
 
 TTF_Font* FontCache::font(int pixelSize) {
@@ -56,7 +56,7 @@ TTF_Font* FontCache::font(int pixelSize) {
     if (it != fonts_.end()) return it->second.get();
     FontPtr opened(TTF_OpenFont(file_.string().c_str(), pixelSize));
     if (!opened) {
-        if (!failureLogged_) log_.line("text: cannot open " + file_.string() + ": " + TTF_GetError());
+        if (!failureLogged_) log_.warn("text: cannot open " + file_.string() + ": " + TTF_GetError());
         failureLogged_ = true;
         return nullptr;
     }

@@ -1,10 +1,12 @@
 #include "engine/sdl/SdlOptions.h"
 
+#include "engine/Log.h"
 #include "engine/Viewport.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <system_error>
 
 namespace engine::sdl {
 
@@ -39,6 +41,26 @@ ParsedOptions failure(std::string message) {
     return ParsedOptions{std::nullopt, std::move(message) + "\n" + usageText(), false};
 }
 
+bool takesValue(const std::string& arg) {
+    for (const char* option : {"--width", "--height", "--scale", "--frames", "--screenshot", "--assets", "--documents",
+                               "--title"}) {
+        if (arg == option) return true;
+    }
+    return false;
+}
+
+// The folder a screenshot goes into must be there already: the game makes no folders
+// for it. Nothing when it is; else what is wrong.
+std::optional<std::string> screenshotFolderProblem(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    std::error_code ec;
+    const auto status = std::filesystem::status(folder, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return "the folder " + folder.string() + " does not exist";
+    if (ec) return "the folder " + folder.string() + " cannot be reached: " + ec.message();
+    if (status.type() != std::filesystem::file_type::directory) return folder.string() + " is not a folder";
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string usageText() {
@@ -48,10 +70,11 @@ std::string usageText() {
            "  --scale S          art scale, 0.25 to 8: \"@2x\" images from 1.5 on (default 2); with no size\n"
            "                     given, the window is 320 x 480 points times S\n"
            "  --frames N         quit after N frames\n"
-           "  --screenshot FILE  save the last frame as a PNG file before quitting\n"
+           "  --screenshot FILE  save the last frame as a PNG file before quitting (into a folder that exists)\n"
            "  --assets DIR       asset folder (default $BOXING_ASSETS, else assets/ beside the program)\n"
            "  --documents DIR    saved progress folder (default $BOXING_DOCUMENTS, else the per-user folder)\n"
            "  --title TEXT       window title\n"
+           "  --verbose          show every log line on the terminal, not only warnings and errors\n"
            "  --help             print this and exit\n"
            "A window larger than the display's usable area is shrunk to fit, keeping its shape.\n"
            "$BOXING_SCREENSHOT_DIR: F12 saves the frame there as screenshot-NNNN.png.";
@@ -64,6 +87,11 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") return ParsedOptions{std::nullopt, usageText(), true};
+        if (arg == "--verbose") {
+            options.verbose = true;
+            continue;
+        }
+        if (!takesValue(arg)) return failure("unknown option: " + arg);
         if (i + 1 >= args.size()) return failure("missing value after " + arg);
         const std::string& value = args[++i];
         if (arg == "--width" || arg == "--height") {
@@ -73,22 +101,25 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
             (arg == "--width" ? widthGiven : heightGiven) = true;
         } else if (arg == "--scale") {
             auto s = realNumber(value);
-            if (!s || *s < 0.25 || *s > 8) return failure("bad scale: " + value);
+            if (!s || !std::isfinite(*s) || *s < minScale || *s > maxScale) {
+                return failure("bad scale: " + value + " (the scale is a number from " + shortNumber(minScale) + " to " +
+                               shortNumber(maxScale) + ")");
+            }
             options.scale = *s;
         } else if (arg == "--frames") {
             auto n = wholeNumber(value);
             if (!n || *n < 1) return failure("bad frame count: " + value);
             options.maxFrames = *n;
         } else if (arg == "--screenshot") {
+            if (value.empty()) return failure("bad screenshot file: an empty name");
+            if (auto problem = screenshotFolderProblem(value)) return failure("bad screenshot file " + value + ": " + *problem);
             options.screenshotOnExit = value;
         } else if (arg == "--assets") {
             options.assetDir = value;
         } else if (arg == "--documents") {
             options.documentsDir = value;
-        } else if (arg == "--title") {
+        } else {  // --title, the last that takes a value
             options.title = value;
-        } else {
-            return failure("unknown option: " + arg);
         }
     }
     if (widthGiven != heightGiven) return failure("--width and --height go together");

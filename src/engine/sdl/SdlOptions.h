@@ -14,6 +14,9 @@
 
 namespace engine::sdl {
 
+inline constexpr double minScale = 0.25;
+inline constexpr double maxScale = 8;
+
 struct SdlOptions {
     // The window in screen points, and the scale that chooses the art.
     int width = 640;
@@ -28,6 +31,7 @@ struct SdlOptions {
     std::filesystem::path assetDir;
     std::filesystem::path documentsDir;
     std::string title = "Ringside";
+    bool verbose = false;  // every log line on the terminal too
 
     // Display settings the app applies: frame rate, and the suffix of the high-resolution
     // image files with the scale factor from which they are used.

@@ -1,6 +1,8 @@
 #include "engine/sdl/SdlPlatform.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <cstddef>
 #include <future>
@@ -21,6 +23,10 @@ namespace {
 
 constexpr const char* organisation = "ringside studio";
 constexpr const char* application = "Ringside";
+// The window's icon: the player's portrait, one of the game's own images.
+constexpr const char* iconImage = "playerhead.png";
+// Written beside the images and sounds by the program that makes them.
+constexpr const char* assetManifest = "manifest.txt";
 
 std::runtime_error sdlFailure(const std::string& what) { return std::runtime_error(what + ": " + SDL_GetError()); }
 
@@ -34,13 +40,30 @@ std::filesystem::path chooseDocumentsDir(const SdlOptions& options, Logger& log)
     std::error_code ec;
     if (!options.documentsDir.empty()) {
         std::filesystem::create_directories(options.documentsDir, ec);
-        if (ec) log.line("storage: cannot create " + options.documentsDir.string() + ": " + ec.message());
+        if (ec) log.warn("storage: cannot create " + options.documentsDir.string() + ": " + ec.message());
         return options.documentsDir;
     }
     SdlString pref(SDL_GetPrefPath(organisation, application));
     if (pref) return std::filesystem::path(pref.get());
-    log.line(std::string("storage: no per-user folder (") + SDL_GetError() + "), saving in the working folder");
+    log.warn(std::string("storage: no per-user folder (") + SDL_GetError() + "), saving in the working folder");
     return std::filesystem::current_path();
+}
+
+// The asset folder must be there: without it the game would run a blank window.
+std::filesystem::path checkedAssetDir(const SdlOptions& options, Logger& log) {
+    const bool asked = !options.assetDir.empty();
+    const std::filesystem::path dir = asked ? options.assetDir : executableDir() / "assets";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+        throw std::runtime_error("no asset folder at " + dir.string() +
+                                 (asked ? "" : " (give one with --assets DIR or $BOXING_ASSETS)") +
+                                 ": the game cannot show anything without its images");
+    }
+    if (!std::filesystem::is_regular_file(dir / assetManifest, ec)) {
+        log.warn("assets: " + dir.string() + " has no " + assetManifest +
+                 ": it may not be a whole asset folder of the game; each image or sound missing is logged when it is needed");
+    }
+    return dir;
 }
 
 std::string sizeText(double w, double h) {
@@ -81,12 +104,23 @@ NoDisplayError noDisplay(const std::string& reason) {
 // The art's scale, known before SDL has started: the first images are read for it at once.
 double expectedImageScale(const SdlOptions& options) { return options.scale; }
 
+std::shared_ptr<LogOutput> makeLogOutput(bool verbose) {
+    auto output = std::make_shared<LogOutput>();
+    output->setVerbose(verbose);
+    output->holdLinesForFile();  // opened once the documents folder is known
+    return output;
+}
+
 // Time spent a frame making textures of images read ahead.
 constexpr double prefetchUploadMsPerFrame = 4;
 
 }  // namespace
 
 SdlVideoSubsystem::SdlVideoSubsystem(Logger& log) {
+    // The game's name, for the desktop: the window's class on X11 (unless the player's
+    // environment names one) and what the system shows for the app.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", application, 0);
+    SDL_SetHint(SDL_HINT_APP_NAME, application);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // touches come as touches, mice as mice
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
@@ -104,7 +138,7 @@ SdlVideoSubsystem::SdlVideoSubsystem(Logger& log) {
             started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         }
         if (started == 0 || !displayNamed || attempt == std::size(pauses)) break;
-        log.line(std::string("video: display ") + display + " refused (" + SDL_GetError() + "), trying again in " +
+        log.warn(std::string("video: display ") + display + " refused (" + SDL_GetError() + "), trying again in " +
                  std::to_string(pauses[attempt]) + " ms");
         SDL_Delay(pauses[attempt]);
     }
@@ -124,14 +158,14 @@ SdlVideoSubsystem::~SdlVideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL
 
 ImageLibrary::ImageLibrary(Logger& log) {
     const int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
-    if ((IMG_Init(wanted) & wanted) != wanted) log.line(std::string("image: decoders missing: ") + IMG_GetError());
+    if ((IMG_Init(wanted) & wanted) != wanted) log.warn(std::string("image: decoders missing: ") + IMG_GetError());
 }
 
 ImageLibrary::~ImageLibrary() { IMG_Quit(); }
 
 TtfLibrary::TtfLibrary(Logger& log) {
     started_ = TTF_Init() == 0;
-    if (!started_) log.line(std::string("text: cannot start SDL_ttf: ") + TTF_GetError());
+    if (!started_) log.warn(std::string("text: cannot start SDL_ttf: ") + TTF_GetError());
 }
 
 TtfLibrary::~TtfLibrary() {
@@ -153,8 +187,10 @@ std::unique_ptr<DecodeWorker> SdlPlatform::startDecoding() {
 
 SdlPlatform::SdlPlatform(SdlOptions options)
     : options_(std::move(options)),
+      logOutput_(makeLogOutput(options_.verbose)),
+      log_(logOutput_),
       images_(log_),
-      assetDir_(options_.assetDir.empty() ? executableDir() / "assets" : options_.assetDir),
+      assetDir_(checkedAssetDir(options_, log_)),
       decoder_(startDecoding()),
       video_(log_),
       ttf_(log_) {
@@ -168,9 +204,10 @@ SdlPlatform::SdlPlatform(SdlOptions options)
     window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                    size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw sdlFailure("cannot open the window");
+    setWindowIcon();
     sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!sdlRenderer_) {
-        log_.line(std::string("video: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+        log_.warn(std::string("video: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
         sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!sdlRenderer_) throw sdlFailure("cannot make a renderer");
@@ -188,10 +225,46 @@ SdlPlatform::SdlPlatform(SdlOptions options)
     renderer_ = std::make_unique<SdlRenderer>(*sdlRenderer_, viewport_, *fonts_, log_, *textures_);
 
     documentsDir_ = chooseDocumentsDir(options_, log_);
+    startLogFile();
     audio_ = std::make_unique<SdlAudio>(assetDir_, log_);
     log_.line("video: window " + std::to_string(size.x) + "x" + std::to_string(size.y) + ", drawable " +
               std::to_string(viewport_.windowWidth()) + "x" + std::to_string(viewport_.windowHeight()) + ", scale " +
               shortNumber(viewport_.scale()) + ", art scale " + shortNumber(options_.scale));
+}
+
+void SdlPlatform::startLogFile() {
+    const LogOutput::Opened opened = logOutput_->openFile(documentsDir_);
+    if (opened.path.empty()) {
+        log_.warn("log: " + opened.failure + "; only warnings and errors are kept, on the terminal");
+        return;
+    }
+    // The one line of a normal start on the terminal.
+    logOutput_->announce("Ringside: saved progress in " + documentsDir_.string() + "; this run's log is " +
+                         opened.path.string() + (options_.verbose ? "" : " (--verbose shows every line here too)"));
+}
+
+void SdlPlatform::setWindowIcon() {
+    SurfacePtr icon(IMG_Load((assetDir_ / iconImage).string().c_str()));
+    if (!icon) {
+        log_.warn(std::string("video: no window icon: cannot load ") + iconImage + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_.get(), icon.get());
+}
+
+void SdlPlatform::requestQuit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    // On the system's monotonic clock, so that a launcher can tell how long quitting took.
+    char line[80];
+    std::snprintf(line, sizeof line, "system: quit asked at %.1f ms (monotonic clock)",
+                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count());
+    log_.line(line);
+}
+
+void SdlPlatform::closeWindowNow() {
+    // The player sees the game gone at once; what is left is shutting down.
+    if (window_) SDL_HideWindow(window_.get());
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -266,12 +339,12 @@ SurfacePtr SdlPlatform::captureFrame() {
     const int h = viewport_.windowHeight();
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
-        log_.line(std::string("screenshot: no memory for the frame: ") + SDL_GetError());
+        log_.error(std::string("screenshot: no memory for the frame: ") + SDL_GetError());
         return nullptr;
     }
     if (SDL_RenderReadPixels(sdlRenderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) !=
         0) {
-        log_.line(std::string("screenshot: cannot read the frame: ") + SDL_GetError());
+        log_.error(std::string("screenshot: cannot read the frame: ") + SDL_GetError());
         return nullptr;
     }
     return surface;
@@ -283,10 +356,9 @@ bool SdlPlatform::saveScreenshot(const std::filesystem::path& file) {
     // The screen is opaque whatever the back buffer's alpha says.
     SurfacePtr opaque(SDL_ConvertSurfaceFormat(frame.get(), SDL_PIXELFORMAT_RGB24, 0));
     if (!opaque) return false;
-    std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    // No folder is made for it: a path that leads nowhere is an error, said as such.
     if (IMG_SavePNG(opaque.get(), file.string().c_str()) != 0) {
-        log_.line("screenshot: cannot write " + file.string() + ": " + IMG_GetError());
+        log_.error("screenshot: cannot write " + file.string() + ": " + IMG_GetError());
         return false;
     }
     log_.line("screenshot: " + file.string());

@@ -83,7 +83,8 @@ public:
     std::filesystem::path assetDir() override { return assetDir_; }
     void setIdleTimer(bool enabled) override;
     void hideStatusBar() override;
-    void requestQuit() override { quitRequested_ = true; }
+    // Logs the moment, on the system's monotonic clock, the first time.
+    void requestQuit() override;
     bool quitRequested() const override { return quitRequested_; }
 
     // Re-reads the drawable size after the window changed.
@@ -106,6 +107,9 @@ public:
     const SdlOptions& options() const { return options_; }
     const Viewport& viewport() const { return viewport_; }
     Logger& log() { return log_; }
+    std::shared_ptr<LogOutput> logOutput() override { return logOutput_; }
+    // Hides the window at once, when the game has decided to end.
+    void closeWindowNow();
     SDL_Window* window() { return window_.get(); }
     SdlAudio& sdlAudio() { return *audio_; }
     SdlRenderer& sdlRenderer() { return *renderer_; }
@@ -117,8 +121,12 @@ private:
     // Started first: the first screen's images are read while SDL, the window, the renderer,
     // the fonts and the mixer start.
     std::unique_ptr<DecodeWorker> startDecoding();
+    // This run's log file in the documents folder, and the one start-up line naming it.
+    void startLogFile();
+    void setWindowIcon();
 
     SdlOptions options_;
+    std::shared_ptr<LogOutput> logOutput_;  // shared with the engine's logger
     Logger log_;
     ImageLibrary images_;
     std::filesystem::path assetDir_;

@@ -96,7 +96,7 @@ SdlRenderer::CachedText* SdlRenderer::textTexture(const std::string& text, int p
     // Rendered white; the colour is applied when it is drawn.
     SurfacePtr surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
     if (!surface) {
-        log_.line("text: cannot render \"" + text + "\": " + TTF_GetError());
+        log_.warn("text: cannot render \"" + text + "\": " + TTF_GetError());
         return nullptr;
     }
     TexturePtr texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));

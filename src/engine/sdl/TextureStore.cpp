@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/FileCompleteness.h"
 #include "engine/Log.h"
 #include "engine/sdl/SdlMemory.h"
 
@@ -29,7 +30,7 @@ Texture TextureStore::load(const std::filesystem::path& assetDir, const std::str
         if (!surface) {
             // A missing file is reported by the display; a broken one is reported here.
             std::error_code ec;
-            if (std::filesystem::exists(chosen.path, ec)) log_.line("image: cannot load " + file + ": " + IMG_GetError());
+            if (std::filesystem::exists(chosen.path, ec)) log_.warn("image: cannot load " + file + ": " + IMG_GetError());
             return Texture{};
         }
         id = store(chosen, std::move(surface), file);
@@ -49,6 +50,13 @@ Texture TextureStore::load(const std::filesystem::path& assetDir, const std::str
 }
 
 int TextureStore::store(const ImageFile& file, SurfacePtr surface, const std::string& name) {
+    // The decoders take a file cut short without a word. Each file is looked at once a run.
+    if (judged_.insert(file.path).second) {
+        if (auto cut = cutShort(file.path)) {
+            log_.warn("image: " + file.path.filename().string() + " " + *cut +
+                      ": the file was cut short; showing what could be read of it");
+        }
+    }
     Entry entry;
     entry.path = file.path;
     entry.name = name;
@@ -61,7 +69,7 @@ int TextureStore::store(const ImageFile& file, SurfacePtr surface, const std::st
     } else {
         TexturePtr texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
         if (!texture) {
-            log_.line("image: cannot make a texture of " + name + ": " + SDL_GetError());
+            log_.warn("image: cannot make a texture of " + name + ": " + SDL_GetError());
             return -1;
         }
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
@@ -163,7 +171,7 @@ void TextureStore::fillGradualTextures(Uint64 start, double budgetMs) {
             if (!first && static_cast<double>(SDL_GetPerformanceCounter() - start) > budgetMs * ticksPerMs) return;
             first = false;
             if (!entry.gradual->step()) {
-                log_.line("image: cannot make the whole texture of " + entry.name + ": " + SDL_GetError() +
+                log_.warn("image: cannot make the whole texture of " + entry.name + ": " + SDL_GetError() +
                           "; it is drawn from pages");
                 break;
             }

@@ -99,6 +99,7 @@ private:
     TextureUploads uploads_;
     std::vector<Entry> entries_;               // by texture id; an empty texture is a free slot
     std::map<std::filesystem::path, int> byPath_;
+    std::set<std::filesystem::path> judged_;  // files looked at for a cut once in this run
     std::set<std::string> keptNames_;
     struct Wish {
         std::string name;
