@@ -285,8 +285,8 @@ ProgramRun runToFirstFrame(const std::vector<std::string>& args)
 
 // The launch goal, measured as whole programs side by side: each round runs the bare SDL
 // program and then the game binary (--frames 1), both in a 640 x 960 window, each from its
-// spawn to the first frame it presented, so that both meet the same load. Reports the median of each, the median of the
-// paired ratios, and (for scale) both from spawn to exit.
+// spawn to the first frame it presented, so that both meet the same load. Reports the
+// median of each, the median of the paired ratios, and (for scale) both from spawn to exit.
 void LaunchPairedWithBareProgram(benchmark::State& state)
 {
     useDummyAudioUnlessSet();
@@ -373,7 +373,7 @@ void QuitToProcessGone(benchmark::State& state)
 {
     useDummyAudioUnlessSet();
     ScratchFolder documents("quit");
-    const std::vector<std::string> game{BOXING_GAME_BINARY, "--width", "640", "--height", "960", "--scale", "2",
+    const std::vector<std::string> game{gameBinary(), "--width", "640", "--height", "960", "--scale", "2",
                                         "--assets", assets(), "--documents", documents.path().string(), "--verbose"};
     // Warm-up: the first run also creates the saved files.
     if (!quitToProcessGone(game)) {
