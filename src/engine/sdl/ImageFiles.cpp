@@ -121,6 +121,18 @@ ImageFile chooseImageFile(const std::filesystem::path& assetDir, const std::stri
     return ImageFile{assetDir / file, 1};
 }
 
+std::vector<ChosenImage> chooseImageFiles(const std::filesystem::path& assetDir, const std::vector<std::string>& files,
+                                          double imageScale, const std::string& suffix, double suffixScale) {
+    std::vector<ChosenImage> chosen;
+    for (const std::string& file : files) {
+        ImageFile image = chooseImageFile(assetDir, file, imageScale, suffix, suffixScale);
+        const bool seen = std::any_of(chosen.begin(), chosen.end(),
+                                      [&image](const ChosenImage& c) { return c.file.path == image.path; });
+        if (!seen) chosen.push_back(ChosenImage{file, std::move(image)});
+    }
+    return chosen;
+}
+
 // The one place that picks the decoder: libspng for PNG files where the build has it (the
 // desktop), SDL_image for everything else and everywhere else (the web build).
 SurfacePtr decodeImage(const std::filesystem::path& path) {
