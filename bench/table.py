@@ -79,9 +79,9 @@ def main(folder):
         rows.append(("Launch to the first presented main-menu frame, whole programs side by side (640x960)",
                      f"median {fmt(paired['game_median_ms'])} ms, worst {fmt(paired['game_worst_ms'])} ms; "
                      f"{ratio:.2f}x the bare program",
-                     f"<= 1.2x: {verdict(ratio <= 1.2)}",
-                     f"bare SDL program (same window and renderer, SDL_ttf and SDL_mixer started): "
-                     f"median {fmt(paired['bare_median_ms'])} ms",
+                     f"<= 1.15x: {verdict(ratio <= 1.15)}",
+                     f"bare SDL program (same window and renderer, SDL_ttf and SDL_mixer started, one textured "
+                     f"draw): median {fmt(paired['bare_median_ms'])} ms",
                      f"spawn to exit: game {fmt(paired['game_exit_median_ms'])} ms, bare "
                      f"{fmt(paired['bare_exit_median_ms'])} ms; median of paired ratios"))
     if enter:
@@ -234,6 +234,24 @@ def main(folder):
             if "p99_ms" in run:
                 figure = f"median {fmt(run['median_ms'])} ms, p99 {fmt(run['p99_ms'])} ms, worst {fmt(run['worst_ms'])} ms"
             rows.append((f"{title} ({run.get('label', '')})", figure, goal, files_text(run['files_per_op']), note))
+
+    decode = load(folder, "decode")
+    sheet_now = decode.get("SheetDecode/now/game")
+    sheet_before = decode.get("SheetDecode/before/sdl_image")
+    if sheet_now and sheet_before:
+        cross = [(decode.get("SheetDecode/now/sdl_image"), "this file read by SDL_image"),
+                 (decode.get("SheetDecode/before/game"), "the file as before read by the game's decoder")]
+        rows.append(("Interface sheet decode (2022x1900, @2x), one decode",
+                     f"{fmt(ms(sheet_now, 'cpu_time'))} ms, file {sheet_now['file_kib']:.0f} KiB", "",
+                     f"before (SDL_image, the file as written before): {fmt(ms(sheet_before, 'cpu_time'))} ms, "
+                     f"file {sheet_before['file_kib']:.0f} KiB",
+                     "; ".join(f"{what}: {fmt(ms(run, 'cpu_time'))} ms" for run, what in cross if run)
+                     + "; CPU time"))
+    assets = decode.get("AssetFolderSize")
+    if assets:
+        rows.append(("Asset folder, total size", f"{assets['folder_mib']:.1f} MiB", "",
+                     f"before: {assets['folder_before_mib']:.1f} MiB",
+                     f"{assets['png_files']:.0f} PNG files, each also written as before for the reference"))
 
     for name, title in (("memory.txt", "headless, bouts 1, 21 and 41"),):
         kib = peak(folder, name)

@@ -125,11 +125,11 @@ bool FrameLoop::step() {
         }
         platform_.present();
         if (++framesDrawn_ == 1) {
-            // On the system's monotonic clock, so that a launcher can tell how long it took.
+            // On the system's monotonic clock, so that a launcher can tell how long it took: the
+            // moment the frame went to the display, not the work that followed it.
             char line[96];
             std::snprintf(line, sizeof line, "video: first frame presented at %.1f ms (monotonic clock)",
-                          std::chrono::duration<double, std::milli>(
-                              std::chrono::steady_clock::now().time_since_epoch())
+                          std::chrono::duration<double, std::milli>(platform_.lastPresentTime().time_since_epoch())
                               .count());
             platform_.log().line(line);
         }

@@ -219,7 +219,8 @@ SdlPlatform::SdlPlatform(SdlOptions options)
 
     fonts_ = std::make_unique<FontCache>(fontSearch.get(), log_);
     textures_ = std::make_unique<TextureStore>(*sdlRenderer_, *decoder_, log_,
-                                               ImageVariant{options_.imageSuffix, options_.imageSuffixScale});
+                                               ImageVariant{options_.imageSuffix, options_.imageSuffixScale},
+                                               TextureUploads{options_.gradualTextureFromPixels});
     textures_->prefetch(firstImages_);
     firstImages_.clear();
     renderer_ = std::make_unique<SdlRenderer>(*sdlRenderer_, viewport_, *fonts_, log_, *textures_);
@@ -339,6 +340,7 @@ void SdlPlatform::hideStatusBar() { log_.line("system: no status bar to hide on 
 
 void SdlPlatform::present() {
     SDL_RenderPresent(sdlRenderer_.get());
+    lastPresentTime_ = std::chrono::steady_clock::now();
     textures_->noteFrameShown();
 }
 

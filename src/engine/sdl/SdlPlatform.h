@@ -3,6 +3,7 @@
 // letterboxed onto it, images through SDL_image, texts through SDL_ttf in the system's
 // sans-serif font, audio through SDL_mixer, and the per-user documents folder.
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -104,6 +105,8 @@ public:
     void workBetweenFrames();
     // Something is left for workBetweenFrames to do.
     bool hasWorkBetweenFrames() const;
+    // When the last frame was handed to the display (before the work that followed it).
+    std::chrono::steady_clock::time_point lastPresentTime() const { return lastPresentTime_; }
     // The frame drawn so far (call after rendering, before present), as RGBA pixels.
     SurfacePtr captureFrame();
     bool saveScreenshot(const std::filesystem::path& file);
@@ -145,6 +148,7 @@ private:
     Viewport viewport_;
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<TextureStore> textures_;
+    std::chrono::steady_clock::time_point lastPresentTime_{};
     std::unique_ptr<SdlRenderer> renderer_;
     std::filesystem::path documentsDir_;
     std::unique_ptr<SdlAudio> audio_;

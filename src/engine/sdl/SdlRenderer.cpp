@@ -63,13 +63,13 @@ void SdlRenderer::beginFrame() {
 
 void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, const Rect& destination, double alpha) {
     if (alpha <= 0) return;
-    SDL_Texture* t = textures_.get(texture.id);
-    if (t == nullptr) return;
     const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                        static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
+    const TextureStore::DrawSource from = textures_.drawSource(texture.id, src);
+    if (from.texture == nullptr) return;
     const SDL_FRect dst = toWindow(destination);
-    SDL_SetTextureAlphaMod(t, toByte(alpha));
-    SDL_RenderCopyF(&renderer_, t, &src, &dst);
+    SDL_SetTextureAlphaMod(from.texture, toByte(alpha));
+    SDL_RenderCopyF(&renderer_, from.texture, &from.area, &dst);
 }
 
 void SdlRenderer::fillRect(const Rect& destination, Color color, double alpha) {

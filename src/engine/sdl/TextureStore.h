@@ -7,19 +7,25 @@
 // next screen names ahead stays, as if read ahead. Files kept for the app (the sheets
 // several screens share) are never given back. Images named ahead of need are decoded by the worker and made
 // into textures a few a frame, so that the screen that shows them finds them ready.
-// Textures are made and drawn on the game thread only.
+// A picture larger than `TextureUploads::gradualFromPixels` is made into its texture over
+// the frames after it is first shown (see GradualTexture): draws ask drawSource() for the
+// texture and the part of it to draw from. Textures are made and drawn on the game thread
+// only.
 
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <limits>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Display.h"
 #include "engine/sdl/DecodeWorker.h"
+#include "engine/sdl/GradualTexture.h"
 #include "engine/sdl/ImageFiles.h"
 #include "engine/sdl/SdlHandles.h"
 
@@ -34,9 +40,17 @@ struct ImageVariant {
     double fromScale = 1.5;
 };
 
+// How pictures become textures: from gradualFromPixels on, gradually, bandRows rows of the
+// whole texture at a time.
+struct TextureUploads {
+    std::size_t gradualFromPixels = std::numeric_limits<std::size_t>::max();  // never, unless set
+    int bandRows = 128;
+};
+
 class TextureStore {
 public:
-    TextureStore(SDL_Renderer& renderer, DecodeWorker& worker, Logger& log, ImageVariant variant);
+    TextureStore(SDL_Renderer& renderer, DecodeWorker& worker, Logger& log, ImageVariant variant,
+                 TextureUploads uploads);
 
     // The texture of `file` below `assetDir` at this image scale; id -1 when it cannot be read.
     Texture load(const std::filesystem::path& assetDir, const std::string& file, double imageScale);
@@ -60,7 +74,15 @@ public:
     // still coming, memory to return.
     bool hasWorkBetweenFrames() const;
 
+    // The texture to draw `area` of picture `id` from, and where in it that part lies; no
+    // texture when there is none.
+    using DrawSource = GradualTexture::Source;
+    DrawSource drawSource(int id, const SDL_Rect& area);
+    // The whole texture of picture `id`: null when there is none, or while it is still
+    // being made gradually.
     SDL_Texture* get(int id) const;
+    bool held(int id) const;              // the picture is still in the store
+    bool uploadsPending() const;          // a picture is still being made gradually
     std::size_t textureCount() const;     // every texture held, in use or not
     std::size_t textureBytes() const;     // their pixels, 4 bytes each
     std::size_t bytesInUse() const;       // the pixels of those a screen shows now
@@ -69,6 +91,7 @@ public:
 private:
     struct Entry {
         TexturePtr texture;
+        std::unique_ptr<GradualTexture> gradual;  // until its whole texture is full
         std::filesystem::path path;
         std::string name;  // as the game asked for it
         int width = 0;
@@ -78,6 +101,7 @@ private:
         bool kept = false;
         bool wished = false;  // made ahead of need, not yet taken
         std::uint64_t generation = 0;  // tells a slot's textures apart
+        bool occupied() const { return texture || gradual; }
     };
     // A texture given back; it goes once `presented_` has passed `shownWhenGiven`.
     struct Unused {
@@ -89,11 +113,13 @@ private:
     bool releaseUnused(double budgetMs);
     int store(const ImageFile& file, SurfacePtr surface, const std::string& name);
     void drop(int id);
+    void fillGradualTextures(Uint64 start, double budgetMs);
 
     SDL_Renderer& renderer_;
     DecodeWorker& worker_;
     Logger& log_;
     ImageVariant variant_;
+    TextureUploads uploads_;
     std::vector<Entry> entries_;               // by texture id; an empty texture is a free slot
     std::map<std::filesystem::path, int> byPath_;
     std::set<std::filesystem::path> judged_;  // files looked at for a cut once in this run
