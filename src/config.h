@@ -4,9 +4,10 @@
 // Display: the content area is 320 by 480 units in portrait, letterboxed onto the screen
 // (one scale factor in both directions, the largest at which all of it fits), drawn at
 // 60 frames per second; images with the "@2x" suffix are used from a scale factor of 1.5.
-// The screen shows past the content area as far as the backdrops reach (384 by 720 units
-// around the content centre: about 4:5 at the widest, 4:9 at the tallest); a screen of a
-// shape beyond that shows bars.
+// The screen shows past the content area as far as the backdrops reach (the engine's
+// Viewport::maxVisibleWidth by maxVisibleHeight, 384 by 720 units around the content
+// centre: about 4:5 at the widest, 4:9 at the tallest; the art is drawn to that extent); a
+// screen of a shape beyond that shows bars.
 //
 // Ads: the provider is "admob". The two ad unit identifiers are not part of the code;
 // each is taken from the first of these that has it:
@@ -37,8 +38,6 @@ struct DisplaySettings {
     int framesPerSecond = 60;
     const char* imageSuffix = "@2x";
     double imageSuffixScale = 1.5;  // the "@2x" images are used from this scale factor on
-    int backdropWidth = 384;        // the paper and ring backgrounds' extent, in content units
-    int backdropHeight = 720;
 };
 
 inline constexpr DisplaySettings displaySettings{};

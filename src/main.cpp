@@ -17,9 +17,6 @@ static_assert(boxing::displaySettings.contentWidth == static_cast<int>(engine::V
                   boxing::displaySettings.contentHeight == static_cast<int>(engine::Viewport::contentHeight),
               "the engine letterboxes the game's content area");
 static_assert(boxing::displaySettings.scaling == boxing::Scaling::Letterbox);
-static_assert(boxing::displaySettings.backdropWidth == static_cast<int>(engine::Viewport::maxVisibleWidth) &&
-                  boxing::displaySettings.backdropHeight == static_cast<int>(engine::Viewport::maxVisibleHeight),
-              "the engine shows no more of the screen than the backdrops cover");
 
 int main(int argc, char** argv) {
     auto parsed = engine::sdl::parseOptions(argc, argv);

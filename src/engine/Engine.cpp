@@ -52,6 +52,8 @@ bool Engine::key(const KeyEvent& event) {
 }
 
 void Engine::touch(TouchPhase phase, Point p) {
+    // A fingertip in content units for this window: points to pixels to content units.
+    touches_.setFingertip(fingertipPoints * platform_.pixelsPerPoint() / viewport_.scale());
     if (alerts_.isOpen()) {
         // The alert owns the touches; a press held on the scene beneath is let go.
         touches_.handle(*sceneLayer_, TouchPhase::Cancelled, p);

@@ -43,6 +43,8 @@ public:
     virtual int windowPixelWidth() const = 0;
     virtual int windowPixelHeight() const = 0;
     virtual double imageScaleFactor() const = 0;
+    // Device pixels per screen point (2 on a high-DPI display): a fingertip is measured in points.
+    virtual double pixelsPerPoint() const { return 1; }
 
     virtual std::filesystem::path documentsDir() = 0;
     virtual std::filesystem::path assetDir() = 0;

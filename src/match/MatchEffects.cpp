@@ -35,6 +35,16 @@ void setShown(const std::shared_ptr<engine::Image>& image, bool shown)
     if (image) image->isVisible = shown;
 }
 
+// The opponent sheets' knocked-out pose, the ko sequence's last frame.
+constexpr int knockedOutFrame = 5;
+
+// Where the knocked-out opponent comes to lie, in content units: centred across the ring
+// (which is centred on the content), his lowest point on the canvas 318 units down. That is
+// just above the bottom paper of the shortest screen (its top at B - 160, B = 480) and low
+// enough that the tallest knocked-out pose (67 units) stays below the result panel there
+// (its art ends at T + 249, T = 0); taller screens show more of the ring around the same spot.
+constexpr double knockedOutLowestY = 318;
+
 }  // namespace
 
 // ---- Construction ------------------------------------------------------------------------
@@ -86,6 +96,7 @@ void MatchEffects::buildEnemySprite()
     std::shared_ptr<engine::ImageSheet> sheet;
     if (info) {
         sheet = engine.display().newImageSheet(d.playerStats.fighterSprite, info->getSheet());
+        enemySheet_ = sheet;
     } else {
         engine.log().warn("No opponent atlas \"" + d.playerStats.animationFile + "\": the opponent is not drawn");
     }
@@ -138,8 +149,30 @@ void MatchEffects::playPunchedAnimation() { switchSequence("punched"); }
 
 void MatchEffects::playKOAnimation()
 {
+    if (knockedOut_) return;
     switchSequence("ko");
+    fallIntoTheRing();
     knockedOut_ = true;
+}
+
+void MatchEffects::fallIntoTheRing()
+{
+    // The poses are drawn for a fighter who stands at the front of the ring, his feet below
+    // its edge, and falls where he stands: left of the ring and below it. Knocked back over
+    // the sequence's time, he lands on the canvas instead.
+    auto& sprite = match_.data.enemySprite;
+    if (!sprite || !enemySheet_) return;
+    const engine::Picture pose = enemySheet_->frame(knockedOutFrame);
+    if (pose.storedSize.width <= 0) return;
+    const double poseCentreX = pose.storedOffset.x + pose.storedSize.width / 2 - pose.drawnSize.width / 2;
+    const double poseBottom = pose.storedOffset.y + pose.storedSize.height - pose.drawnSize.height / 2;
+    engine::TweenTarget knockedBack;
+    knockedBack.time = match_.data.matchVars.KOAnimationTimer;
+    knockedBack.x = screenEdges(match_.context.engine.viewport()).cx - poseCentreX;
+    knockedBack.y = knockedOutLowestY - poseBottom;
+    const engine::TransitionId id = match_.data.matchVars.timerTransitionManager->addTransition(sprite, knockedBack);
+    // Under the pause menu he stays where he is until it closes, as the sprite does.
+    if (match_.data.matchFlags.pauseMenuActive) match_.context.engine.tweener().pause(id);
 }
 
 void MatchEffects::pauseEnemySprite()

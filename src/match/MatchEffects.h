@@ -37,7 +37,9 @@ public:
 
     // The opponent's sequences. Each switches and plays from the first frame, pausing the
     // sprite at once while the pause menu is open; playPunchAnimation also plays the punch
-    // sound. Once ko has played no other sequence replaces it.
+    // sound. Once ko has played no other sequence replaces it; while it plays the opponent
+    // is knocked back into the ring, so that his last pose lies on the canvas wherever the
+    // screen's edges are (see fallIntoTheRing).
     void playStanceAnimation();
     void playPunchAnimation();
     void playPunchedAnimation();
@@ -99,6 +101,7 @@ private:
     void buildEnemySprite();
     void buildGreyScreen();
     void switchSequence(const std::string& sequenceName);
+    void fallIntoTheRing();
     std::shared_ptr<engine::Image> newMarker(const std::string& markerName, int value, double x, double y);
     void starAnimation(StarKind kind, const std::string& starName, int amount, double x, double y, double endY);
 
@@ -112,6 +115,7 @@ private:
 
     Match& match_;
     bool knockedOut_ = false;  // ko has played: the opponent stays down
+    std::shared_ptr<const engine::ImageSheet> enemySheet_;  // the opponent's poses
 };
 
 }  // namespace boxing

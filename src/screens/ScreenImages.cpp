@@ -1,5 +1,8 @@
 #include "screens/ScreenImages.h"
 
+#include "game/Bouts.h"
+#include "game/ImageNames.h"
+
 #include "screens/LevelSelect.h"
 #include "screens/Progression.h"
 #include "screens/Tutorial.h"
@@ -28,10 +31,11 @@ std::vector<std::string> levelSelectImages(const std::string& championship) {
 }
 
 std::vector<std::string> tutorialImages() {
-    std::vector<std::string> files{interfaceSheetImage, "worldring.png", "sprites/papertop.jpg",
-                                   "sprites/paperbottom.jpg"};
+    // The ring of the bout the tutorial leads to.
+    std::vector<std::string> files{interfaceSheetImage, ringImage(championshipOfBout(tutorialBout)),
+                                   "sprites/papertop.jpg", "sprites/paperbottom.jpg"};
     for (int page = 1; page <= TutorialScreen::pageCount; ++page) files.push_back("tut" + std::to_string(page) + ".png");
-    appendImages(files, {"02c.png", "02e4ic.png", "02a.png", "hea_attack.png", "02b.png", "sta_attack.png", "bigbutton.png"});
+    appendImages(files, {"02c.png", "02e4ic.png", "02a.png", "hea_attack.png", "02b.png", "bigbutton.png"});
     return files;
 }
 
@@ -50,7 +54,7 @@ std::vector<std::string> afterLevelSelect(const GameState& state) {
     // The faces are not named: which bout is chosen is not known, and twenty of each would
     // hold more memory than reading two costs.
     std::vector<std::string> files = posterArt();
-    if (state.champSelection == "local") appendImages(files, tutorialImages());
+    if (state.champSelection == championshipOfBout(tutorialBout)) appendImages(files, tutorialImages());
     appendImages(files, mainMenuImages());
     return files;
 }

@@ -1,5 +1,7 @@
 #include "screens/Tutorial.h"
 
+#include "game/Bouts.h"
+#include "game/ImageNames.h"
 #include "screens/ScreenImages.h"
 
 namespace boxing {
@@ -26,7 +28,8 @@ void TutorialScreen::create(const engine::SceneEvent&) {
     const double R = right();
     const double B = bottom();
 
-    image("ring", "worldring.png", cx(), cy() - 60);
+    // The ring of the bout the tutorial leads to, as its match will show it.
+    image("ring", ringImage(championshipOfBout(tutorialBout)), cx(), cy() - 60);
     image("topPaperBackground", "sprites/papertop.jpg", cx(), T - 69);
     image("bottomPaperBackground", "sprites/paperbottom.jpg", cx(), B - 30);
     image("topBanner", uiFrame("starbanner"), R - 355, T + 54);
@@ -62,7 +65,7 @@ void TutorialScreen::create(const engine::SceneEvent&) {
     enemySlots_ = {image("enemyActionIcon1", "02a.png", R - 23, T + 93),
                    image("enemyActionBackground1", "hea_attack.png", R - 104, T + 93),
                    image("enemyActionIcon2", "02b.png", R - 23, T + 135),
-                   image("enemyActionBackground2", "sta_attack.png", R - 104, T + 135)};
+                   image("enemyActionBackground2", "hea_attack.png", R - 104, T + 135)};
     firstRowIcon_->isVisible = false;
     firstRowSecondIcon_->isVisible = false;
     setShown(enemySlots_, false);
@@ -75,7 +78,7 @@ void TutorialScreen::create(const engine::SceneEvent&) {
     pageButton->x = pageButton->size().width / 2;
     pageButton->y = pageButton->size().height / 2;
     // The tutorial leads to the poster of the first bout.
-    engine().platform().prefetchImages(posterImages(1));
+    engine().platform().prefetchImages(posterImages(tutorialBout));
 }
 
 void TutorialScreen::setShown(const Objects& objects, bool shown) {

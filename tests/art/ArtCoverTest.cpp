@@ -10,11 +10,11 @@
 #include "atlases/Atlases.h"
 #include "match/roster/BoutRoster.h"
 #include "match/roster/FighterRecords.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <set>
 #include <ostream>
@@ -33,14 +33,7 @@ const std::string interfaceSheet = "sprites/uispritesheet.png";
 
 Look uiFrame(const std::string& frame) { return Look::sheetFrame(interfaceSheet, "sprites.uispritesheet", frame); }
 
-std::string testName(std::string s) {
-    for (char& c : s) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) {
-            c = '_';
-        }
-    }
-    return s;
-}
+using boxing::testing::identifierFrom;
 
 // The pixels of `under` that one pixel of a picture lying over it covers, when that pixel's
 // top-left corner falls at (x, y) in `under`'s pixels (a half-pixel place covers two).
@@ -142,7 +135,7 @@ std::vector<ButtonPair> buttonPairs() {
         }
     }
     auto files = [&](const std::string& released, const std::string& pressed) {
-        pairs.push_back({testName(released), Look::image(released), Look::image(pressed)});
+        pairs.push_back({identifierFrom(released), Look::image(released), Look::image(pressed)});
     };
     files("leftbutton.png", "leftbuttonpressed.png");
     files("rightarrow.png", "rightarrowpressed.png");
@@ -234,7 +227,7 @@ TEST_P(MarkedLabel, DefendedMarkerHidesTheLabelUnderIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMarkedLabel, MarkedLabel, testing::ValuesIn(markedLabels()),
-                         [](const testing::TestParamInfo<std::string>& label) { return testName(label.param); });
+                         [](const testing::TestParamInfo<std::string>& label) { return identifierFrom(label.param); });
 
 // --- buttons on their cards ------------------------------------------------------------
 
@@ -253,8 +246,8 @@ std::vector<CardButton> cardButtons() {
     const Look okPressed = Look::image("okbuttonpressed.png");
     // The belt screen shows the belt card and OK only.
     for (const char* belt : {"localbelt.png", "nationalbelt.png", "worldbelt.png"}) {
-        all.push_back({testName(belt) + "_ok", Look::image(belt), 170, ok, 0, 220});
-        all.push_back({testName(belt) + "_okpressed", Look::image(belt), 170, okPressed, 0, 220});
+        all.push_back({identifierFrom(belt) + "_ok", Look::image(belt), 170, ok, 0, 220});
+        all.push_back({identifierFrom(belt) + "_okpressed", Look::image(belt), 170, okPressed, 0, 220});
     }
     // The win and loss screens: the small red panel with OK, or with Yes and No.
     const Look panel = uiFrame("smallredmenu");
@@ -268,7 +261,7 @@ std::vector<CardButton> cardButtons() {
     all.push_back({"newmovemenu_ok", Look::image("newmovemenu.png"), 170, ok, 0, 190});
     for (int n = 1; n <= 5; ++n) {
         const std::string hint = "hint" + std::to_string(n) + ".png";
-        all.push_back({testName(hint) + "_ok", Look::image(hint), 165, ok, 0, 190});
+        all.push_back({identifierFrom(hint) + "_ok", Look::image(hint), 165, ok, 0, 190});
     }
     return all;
 }

@@ -4,6 +4,7 @@
 // that the bout definitions carry).
 
 #include "../../tools/assetgen/ArtCatalog.h"
+#include "engine/ImageHeader.h"
 
 #include <optional>
 #include <string>
@@ -11,15 +12,9 @@
 
 namespace arttest {
 
-struct PixelSize {
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const PixelSize&, const PixelSize&) = default;
-};
-
-// The pixel size written in a PNG's or a JPEG's header; nothing when the file is missing or
-// is neither.
-std::optional<PixelSize> readImageSize(const std::string& path);
+// The pixel size written in a PNG's or a JPEG's header, read as the game reads it.
+using engine::PixelSize;
+using engine::readImageSize;
 
 // "sprites/papertop.jpg" -> "sprites/papertop@2x.jpg"
 std::string retinaName(const std::string& name);

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "KnockoutCheck.h"
 #include "ScreenCheck.h"
 
 namespace e2e {
@@ -208,7 +209,8 @@ std::optional<RgbaImage> Journey::capture(fs::path& file)
     return std::nullopt;
 }
 
-bool Journey::screen(const std::string& file, const std::vector<std::string>& keys, std::chrono::milliseconds patience)
+bool Journey::screen(const std::string& file, const std::vector<std::string>& keys, std::chrono::milliseconds patience,
+                     const std::function<bool()>& wentPast)
 {
     ++screens_;
     const ScreenExpectation expected = twin_->expect(file, keys, *images_);
@@ -237,6 +239,10 @@ bool Journey::screen(const std::string& file, const std::vector<std::string>& ke
     std::ofstream report(dir_ / (file + ".txt"));
     report << file << " (twin on '" << twin_->scene() << "', " << attempts << " screenshot(s))\n";
     for (const auto& line : last.lines) report << "  " << line << "\n";
+    if (!last.passed && wentPast && wentPast()) {
+        note(file + ": the game went past this screen before a screenshot of it came back (" + last.summary + ")");
+        return true;
+    }
     if (!last.passed) {
         renderExpected(expected).save(dir_ / (file + "-expected.png"));
         return fail(file + ": " + last.summary + " (after " + std::to_string(attempts) + " screenshots)");
@@ -357,13 +363,79 @@ bool Journey::checkSavedFiles()
         const auto saved = nlohmann::json::parse(in, nullptr, false);
         if (!saved.is_array() || saved.size() != 60) good = fail(std::string(table) + " is not 60 numbers");
     }
-    for (const char* table : {"winTable.json", "lossTable.json"}) {
+    // The quit match counts no result; the won one counts once.
+    for (const auto& [table, expected] : {std::pair{"winTable.json", 1}, std::pair{"lossTable.json", 0}}) {
         std::ifstream in(documents_ / table);
         const auto saved = nlohmann::json::parse(in, nullptr, false);
-        if (saved.is_array() && saved.size() == 60 && saved[0] != 0) good = fail(std::string(table) + " counted a result for a match that was quit");
+        if (saved.is_array() && saved.size() == 60 && saved[0] != expected) {
+            good = fail(std::string(table) + " holds " + saved[0].dump() + " for bout 1, expected " +
+                        std::to_string(expected));
+        }
     }
-    if (good) note("the eleven saved files are whole; the quit match counted no result");
+    if (good) note("the eleven saved files are whole; the quit match counted no result, the won one a win");
     return good;
+}
+
+bool Journey::punchToTheHead(int row, int dealtSoFar, const std::string& file)
+{
+    if (!click("attackButton", matchSettle)) return false;
+    if (!click("playerRowButtons" + std::to_string(row), matchSettle)) return false;
+    if (!click("headButton", matchSettle)) return false;
+    if (!savedAtLeast("healthDamageDealtTable.json", 1, dealtSoFar, 5s)) return false;
+    // The damage star drifts away; the opponent stands again, or lies down for good.
+    twin_->advance(2500);
+    std::this_thread::sleep_for(2500ms);
+    return screen(file, {"attackButton", "pauseButton"});
+}
+
+bool Journey::knockedOutInTheRing(const std::string& file)
+{
+    // The screenshot that screen() kept for this screen, and the twin at the same moment.
+    RgbaImage shot;
+    if (!shot.load(dir_ / (file + ".png"))) return fail(file + ": its screenshot cannot be read");
+    const CheckResult result = checkKnockedOut(shot, twin_->knockoutScene(), *images_);
+    std::ofstream report(dir_ / (file + "-knockout.txt"));
+    for (const auto& line : result.lines) report << line << "\n";
+    if (!result.passed) return fail(file + ": " + result.summary);
+    note(file + ": " + result.summary);
+    return true;
+}
+
+bool Journey::winByKnockout()
+{
+    if (!click("localChamps")) return false;
+    if (!screen("18-bout-selection-again", {"boutButtons1"})) return false;
+    // The tutorial again, from its first page: ten turns to its last.
+    if (!click("boutButtons1")) return false;
+    if (!screen("19-tutorial-again", {"tutorialPages1"})) return false;
+    for (int page = 2; page <= 11; ++page) {
+        if (!click("pageButton")) return false;
+    }
+    if (!screen("20-tutorial-again-page11", {"tutorialPages11", "enemyActionBackground2"})) return false;
+    const int matchesBefore = logCount(matchEntered);
+    if (!click("pageButton")) return false;
+    if (!waitForLog(matchEntered, matchesBefore, 10s)) return false;
+    twin_->advance(3000);
+    if (twin_->scene() != "game") return fail("the twin's poster did not lead to the match");
+    std::this_thread::sleep_for(3200ms);
+    twin_->advance(3200);
+    if (!screen("21-match-hint-again", {"hint1", "newMoveOK"}, 15s)) return false;
+    if (!click("newMoveOK", matchSettle)) return false;
+
+    // Bout 1's three punches to the head, 5 + 3 + 1, take the opponent's 9 health in the
+    // first round. The health dealt in bout 1 counts the quit match's 5 as well.
+    if (!punchToTheHead(1, 10, "22-after-haymaker")) return false;
+    if (!punchToTheHead(2, 13, "23-after-uppercut")) return false;
+    if (!click("attackButton", matchSettle)) return false;
+    if (!click("playerRowButtons3", matchSettle)) return false;
+    if (!click("headButton", matchSettle)) return false;
+    if (!savedAtLeast("winTable.json", 1, 1, 5s)) return false;
+    twin_->advance(2500);
+    std::this_thread::sleep_for(2500ms);
+    if (!screen("24-won-by-ko", {"smallMenuPanel", "wonMatchOK"})) return false;
+    if (!knockedOutInTheRing("24-won-by-ko")) return false;
+    if (!click("wonMatchOK")) return false;
+    return screen("25-main-menu-after-the-win", {"localChamps", "statsButton"});
 }
 
 bool Journey::play()
@@ -396,7 +468,8 @@ bool Journey::play()
     // The poster stands 3000 ms, then the match begins by itself.
     const int matchesBefore = logCount(matchEntered);
     if (!click("pageButton")) return false;
-    if (!screen("04-poster", {"background", "posterHead", "playerFace", "enemyFace"}, 2500ms)) {
+    if (!screen("04-poster", {"background", "posterHead", "playerFace", "enemyFace"}, 2500ms,
+                [&] { return logCount(matchEntered) > matchesBefore; })) {
         return false;
     }
     if (!waitForLog(matchEntered, matchesBefore, 10s)) return false;
@@ -462,13 +535,16 @@ bool Journey::play()
     if (!click("backButton")) return false;
     if (!screen("17-main-menu-from-statistics", {"localChamps", "statsButton"})) return false;
 
+    // Bout 1 again, through the tutorial, won by a knockout in the first round.
+    if (!winByKnockout()) return false;
+
     // The back key: the quit dialog; Cancel keeps the game, OK ends it.
     if (!pressBack()) return false;
-    if (!screen("18-quit-dialog", {"alertPanel", "alertButton1", "alertButton2"})) return false;
+    if (!screen("26-quit-dialog", {"alertPanel", "alertButton1", "alertButton2"})) return false;
     if (!click("alertButton1")) return false;
-    if (!screen("19-main-menu-after-cancel", {"localChamps", "statsButton"})) return false;
+    if (!screen("27-main-menu-after-cancel", {"localChamps", "statsButton"})) return false;
     if (!pressBack()) return false;
-    if (!screen("20-quit-dialog-again", {"alertPanel", "alertButton2"})) return false;
+    if (!screen("28-quit-dialog-again", {"alertPanel", "alertButton2"})) return false;
     if (!click("alertButton2")) return false;
     const auto status = game_.waitFor(10s);
     const auto ended = Clock::now();

@@ -2,12 +2,14 @@
 // One player's first session in the real game window, driven by real mouse clicks and key
 // presses: main menu, bout selection, the eleven pages of the tutorial, the poster, the
 // match (the hint, attack - row - head, attack - row - body), the pause menu and its quit,
-// the statistics, and the quit dialog (Cancel, then OK, which ends the game). A screenshot
-// of every screen is checked against the game's twin and kept.
+// the statistics, bout 1 again through the tutorial and won by a knockout (the knocked-out
+// opponent checked where he lies), and the quit dialog (Cancel, then OK, which ends the
+// game). A screenshot of every screen is checked against the game's twin and kept.
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,8 +48,12 @@ private:
     bool prepare();
     bool launch();
     bool play();
+    // Screenshots the window until it shows `file`'s screen. A screen that stands only for
+    // a while (the poster's three seconds) passes `wentPast`: on a busy machine the game may
+    // leave it before a screenshot comes back, which is then noted instead of failed.
     bool screen(const std::string& file, const std::vector<std::string>& keys,
-                std::chrono::milliseconds patience = std::chrono::seconds(8));
+                std::chrono::milliseconds patience = std::chrono::seconds(8),
+                const std::function<bool()>& wentPast = {});
     bool click(const std::string& name, engine::Ms settle = 0);
     int logCount(const std::string& fragment);
     bool waitForLog(const std::string& fragment, int before, std::chrono::milliseconds patience);
@@ -56,6 +62,9 @@ private:
     bool savedAtLeast(const std::string& file, int bout, int atLeast, std::chrono::milliseconds patience);
     bool checkQuitTime(std::chrono::steady_clock::time_point ended);
     bool checkSavedFiles();
+    bool punchToTheHead(int row, int dealtSoFar, const std::string& file);
+    bool winByKnockout();
+    bool knockedOutInTheRing(const std::string& file);
     void note(const std::string& line);
     bool fail(const std::string& why);
     std::optional<RgbaImage> capture(std::filesystem::path& file);

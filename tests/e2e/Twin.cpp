@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Sprite.h"
 #include "engine/Touch.h"
 
 namespace e2e {
@@ -133,6 +134,17 @@ ScreenExpectation Twin::expect(const std::string& screen, const std::vector<std:
         expectation.keys.push_back(std::move(key));
     }
     return expectation;
+}
+
+KnockoutScene Twin::knockoutScene()
+{
+    KnockoutScene scene;
+    scene.viewport = viewport();
+    driver_->engine().render();
+    scene.calls = driver_->platform().lastFrame();
+    const auto sprite = driver_->findAs<engine::Sprite>("enemySprite");
+    scene.lyingStill = sprite && sprite->isEffectivelyVisible() && sprite->sequence() == "ko" && !sprite->isPlaying();
+    return scene;
 }
 
 }  // namespace e2e

@@ -36,6 +36,13 @@ struct ScreenExpectation {
     std::vector<std::string> problems;  // the twin could not set the check up
 };
 
+// The twin's frame under a result, for the check of the opponent lying knocked out.
+struct KnockoutScene {
+    engine::Viewport viewport;
+    std::vector<engine::headless::DrawCall> calls;  // the frame, bottom first
+    bool lyingStill = false;  // the opponent's knockout sequence has ended on its last pose
+};
+
 struct WindowPoint {
     int x = 0;
     int y = 0;
@@ -64,6 +71,7 @@ public:
 
     // What the screen in view must look like, with samples of each key object.
     ScreenExpectation expect(const std::string& screen, const std::vector<std::string>& keys, ImageCache& images);
+    KnockoutScene knockoutScene();
 
 private:
     std::unique_ptr<engine::headless::Driver> driver_;

@@ -39,7 +39,21 @@ private:
 };
 
 // One layer of a scene, bottom first, all centred on (100, 100) unless moved.
-enum class Layer { Button, TapButton, Image, Text, HiddenButton, ClearButton, HiddenGroupWithButton, ButtonAside };
+// The window is 320 by 480 points on a 320 by 480 content area: a fingertip is 44 units, so
+// a 40 by 40 button takes touches 2 units beyond its art, a 100 by 100 one none.
+enum class Layer {
+    Button,
+    TapButton,
+    Image,
+    Text,
+    HiddenButton,
+    ClearButton,
+    HiddenGroupWithButton,
+    ButtonAside,    // 40 by 40 at (130, 100): its art overlaps the first's
+    ButtonNearby,   // 40 by 40 at (143, 100): 3 units of gap, margins meeting in it
+    BigButton,      // 100 by 100 at (100, 100): larger than a fingertip
+    HiddenNearby,   // as ButtonNearby, hidden
+};
 
 struct HitCase {
     std::string title;
@@ -88,6 +102,15 @@ TEST_P(HitTesting, TheTopmostVisibleButtonUnderTheTouchActs) {
             case Layer::ButtonAside:
                 display.newButton(root, Look::fromFile("button.png"), {}, act, 130, 100);
                 break;
+            case Layer::ButtonNearby:
+                display.newButton(root, Look::fromFile("button.png"), {}, act, 143, 100);
+                break;
+            case Layer::BigButton:
+                display.newButton(root, Look::fromFile("cover.png"), {}, act, 100, 100);
+                break;
+            case Layer::HiddenNearby:
+                display.newButton(root, Look::fromFile("button.png"), {}, act, 143, 100)->isVisible = false;
+                break;
         }
     }
     f.driver().tap(GetParam().at);
@@ -109,7 +132,15 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"TopmostOfOverlappingButtons", {Layer::Button, Layer::ButtonAside}, {115, 100}, 1},
         HitCase{"LowerButtonWhereTheUpperDoesNotReach", {Layer::Button, Layer::ButtonAside}, {85, 100}, 0},
         HitCase{"EdgeOfTheBoundsCounts", {Layer::Button}, {120, 120}, 0},
-        HitCase{"JustOutsideNothingActs", {Layer::Button, Layer::Image}, {121, 100}, -1}),
+        HitCase{"ASmallButtonTakesATouchJustOffItsArt", {Layer::Button, Layer::Image}, {121.5, 100}, 0},
+        HitCase{"AndJustOffItsArtCornerwise", {Layer::TapButton}, {78.5, 121.5}, 0},
+        HitCase{"JustOutsideItsTouchAreaNothingActs", {Layer::Button, Layer::Image}, {122.5, 100}, -1},
+        HitCase{"ABigButtonTakesNoMargin", {Layer::BigButton}, {151, 100}, -1},
+        // Margins never take a neighbour's art, not even from the button drawn over it.
+        HitCase{"ANeighboursArtIsNotTakenByAMarginAbove", {Layer::ButtonAside, Layer::Button}, {121, 100}, 0},
+        HitCase{"WhereMarginsMeetTheNearerArtTakesIt", {Layer::Button, Layer::ButtonNearby}, {121.2, 100}, 0},
+        HitCase{"AndOnTheOtherSideOfTheGapTheOther", {Layer::Button, Layer::ButtonNearby}, {122.6, 100}, 1},
+        HitCase{"AHiddenNeighbourTakesNothing", {Layer::Button, Layer::HiddenNearby}, {121.8, 100}, 0}),
     [](const auto& testCase) { return testCase.param.title; });
 
 struct GestureCase {
@@ -159,7 +190,11 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         GestureCase{"TapSlidingTenUnitsIsNoTap", ButtonMode::Tap, {{B, {95, 100}}, {M, {105, 100}}, {E, {105, 100}}},
                     false},
-        GestureCase{"TapEndingOffTheButtonIsNoTap", ButtonMode::Tap, {{B, {118, 100}}, {E, {122, 100}}}, false},
+        GestureCase{"TapEndingOffTheButtonIsNoTap", ButtonMode::Tap, {{B, {118, 100}}, {E, {123, 100}}}, false},
+        GestureCase{"ReleaseInTheMarginActs", ButtonMode::Release, {{B, {100, 100}}, {M, {121.5, 100}}, {E, {121.5, 100}}},
+                    true},
+        GestureCase{"ReleasePastTheMarginDoesNothing", ButtonMode::Release,
+                    {{B, {100, 100}}, {M, {123, 100}}, {E, {123, 100}}}, false},
         GestureCase{"TapEndingWithoutBeginningOnItIsNoTap", ButtonMode::Tap, {{B, {300, 300}}, {E, {100, 100}}},
                     false}),
     [](const auto& testCase) { return testCase.param.title; });

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "MatchTestHelpers.h"
+#include "support/CaseNames.h"
 
 namespace boxing::testing {
 namespace {
@@ -63,13 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TraitCase{"iron abs halve the body", 25, 2, "body", std::nullopt, 18, 13, 2},
                       TraitCase{"glass jaw doubles the head", 42, 2, "head", std::nullopt, 20, 15, 6},
                       TraitCase{"glass jaw spares the body", 42, 2, "body", std::nullopt, 26, 12, 3}),
-    [](const ::testing::TestParamInfo<TraitCase>& param) {
-        std::string name = param.param.what;
-        for (char& ch : name) {
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        }
-        return name;
-    });
+    NamedByWhat{});
 
 TEST(MoveRules, AReductionComesOffTheRollBeforeIronChinHalvesIt)
 {

@@ -45,6 +45,32 @@ TEST_F(PauseMenuTest, PauseInTheOpponentsTurnKeepsEveryRemainingTime)
     EXPECT_DOUBLE_EQ(data().greyScreen->alpha, 0);
 }
 
+TEST_F(PauseMenuTest, PausedWhileKnockedBackTheOpponentHoldsStillAndLandsOnceTheResultShows)
+{
+    enter(1);
+    toPlayerTurn();
+    const auto& sprite = *data().enemySprite;
+    const double standingX = sprite.x;
+    knockOutOpponent();
+    advance(300);  // halfway through the knockout
+    press("pauseButton");
+    const double x = sprite.x;
+    const double y = sprite.y;
+    EXPECT_NE(x, standingX) << "not knocked back at all";
+    advance(400);
+    EXPECT_DOUBLE_EQ(sprite.x, x) << "he slid on under the menu";
+    EXPECT_DOUBLE_EQ(sprite.y, y);
+    // The result comes on its plain timer, closes the menu and lets him land.
+    advance(300);
+    ASSERT_TRUE(shown("wonMatchOK"));
+    advance(1000);
+    EXPECT_EQ(sprite.sequence(), "ko");
+    EXPECT_FALSE(sprite.isPlaying());
+    EXPECT_NE(sprite.x, x);
+    EXPECT_NE(sprite.y, y);
+    // Where he lands in every shape is the shapes suite's to check.
+}
+
 TEST_F(PauseMenuTest, TheSpriteStaysStillWhenItsReturnToStanceFallsDueUnderTheMenu)
 {
     enter(1);

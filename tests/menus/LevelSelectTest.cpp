@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{"bout 17 without bout 1, local", {17}, "local", {1}},
                       GridCase{"bout 36 won, world", {1, 36}, "world", range(41, 45)},
                       GridCase{"bout 42 won, world", {1, 36, 42}, "world", range(41, 50)}),
-    CaseName());
+    NamedByWhat());
 
 TEST(BoutHeads, PressedPicturesPutTheNumberWhereTheArtDoes) {
     EXPECT_EQ(LevelSelectScreen::miniHead(1), "minihead1.png");

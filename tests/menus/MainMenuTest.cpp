@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OpeningCase{"a bout of 36-40 won", {{1, 1}, {37, 37}}, true, true, false, false, false},
                       OpeningCase{"local belt", {{1, 20}}, true, false, true, false, false},
                       OpeningCase{"every belt", {{1, 60}}, true, true, true, true, true}),
-    CaseName());
+    NamedByWhat());
 
 TEST_F(MainMenuOpenings, StartUpEndsOnTheMainMenuWithBothSwitchesOn) {
     EXPECT_EQ(scene(), "gui");

@@ -12,6 +12,7 @@
 #include "engine/headless/Driver.h"
 #include "app/App.h"
 #include "game/GameState.h"
+#include "support/CaseNames.h"
 
 namespace boxing::testing {
 
@@ -118,17 +119,6 @@ protected:
 private:
     engine::headless::Driver driver_;
     App app_;
-};
-
-// Names a parameterised case after its `what` field.
-struct CaseName {
-    template <class Param>
-    std::string operator()(const ::testing::TestParamInfo<Param>& test) const {
-        std::string name = test.param.what;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    }
 };
 
 // Compares a rendered frame with the expected pictures and texts, in drawing order.

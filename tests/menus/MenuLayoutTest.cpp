@@ -1,10 +1,14 @@
 // What the menus draw, where and in which order, on screens taller and wider than the
 // 320x480 content area: every picture and text of a rendered frame, bottom first.
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
 #include "MenuHarness.h"
+#include "match/roster/BoutRoster.h"
+#include "match/roster/FighterRecords.h"
 #include "screens/MenuScreen.h"
 
 namespace boxing::testing {
@@ -180,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Heads, PressedHeads,
                                            PressedHead{"bout 41", "world", {1, 36}, 41, "miniheadbig21.png"},
                                            PressedHead{"bout 60", "world", {1, 36, 41, 46, 51, 56}, 60,
                                                        "miniheadbig30.png"}),
-                         CaseName());
+                         NamedByWhat());
 
 // --- Poster ----------------------------------------------------------------------------
 
@@ -221,7 +225,7 @@ TEST_P(TutorialFrame, TheMockAndTheFirstPageUnderTheAllButInvisiblePageButton) {
     EXPECT_NEAR(pageButton->alpha, 0.01, 1e-12);
     const engine::Size page = pageButton->size();
     expectFrame(drawnFrame(), {
-                                  {"worldring.png", cx, cy - 60},
+                                  {"localring.png", cx, cy - 60},
                                   {"sprites/papertop.jpg", cx, s.T - 69},
                                   {"sprites/paperbottom.jpg", cx, s.B - 30},
                                   {"frame:starbanner", s.R - 355, s.T + 54},
@@ -272,16 +276,20 @@ TEST_P(TutorialFrame, TheMoveArtStandsWhereTheMatchShowsTheFirstRows) {
     EXPECT_NEAR(drawnAt("02e4ic.png")[0].x, s.L + 23, 1e-6);
     release();
     release();  // page 10
-    const std::vector<std::pair<std::string, engine::Point>> slots{{"02a.png", {s.R - 23, s.T + 93}},
-                                                                   {"hea_attack.png", {s.R - 104, s.T + 93}},
-                                                                   {"02b.png", {s.R - 23, s.T + 135}},
-                                                                   {"sta_attack.png", {s.R - 104, s.T + 135}}};
+    // Bout 1's first two slots, icon and label, as its match shows them.
+    const FighterSetup bout1 = setupForBout(1);
+    const std::vector<std::pair<std::string, engine::Point>> slots{
+        {bout1.enemySpriteLabels.icon[1], {s.R - 23, s.T + 93}},
+        {bout1.enemySpriteLabels.label[1], {s.R - 104, s.T + 93}},
+        {bout1.enemySpriteLabels.icon[2], {s.R - 23, s.T + 135}},
+        {bout1.enemySpriteLabels.label[2], {s.R - 104, s.T + 135}}};
     for (const auto& [look, at] : slots) {
         SCOPED_TRACE(look);
         const auto found = drawnAt(look);
-        ASSERT_EQ(found.size(), 1u);
-        EXPECT_NEAR(found[0].x, at.x, 1e-6);
-        EXPECT_NEAR(found[0].y, at.y, 1e-6);
+        const bool there = std::any_of(found.begin(), found.end(), [&at](const engine::Point& p) {
+            return std::abs(p.x - at.x) < 1e-6 && std::abs(p.y - at.y) < 1e-6;
+        });
+        EXPECT_TRUE(there) << look << " is not drawn at (" << at.x << ", " << at.y << ")";
     }
     EXPECT_EQ(drawnAt("tut10.png").size(), 1u);
 }

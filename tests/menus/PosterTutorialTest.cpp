@@ -135,6 +135,33 @@ TEST_F(Tutorial, AReleaseOverTheMoveButtonPicturesStillTurnsThePage) {
     EXPECT_EQ(shownPage(), 2);
 }
 
+// The ring pictures a frame draws.
+std::vector<std::string> ringsIn(const std::vector<std::string>& looks) {
+    std::vector<std::string> rings;
+    for (const std::string& look : looks) {
+        if (look.size() > 8 && look.compare(look.size() - 8, 8, "ring.png") == 0) rings.push_back(look);
+    }
+    return rings;
+}
+
+TEST_F(Tutorial, ItsRingIsTheOneTheFirstBoutIsFoughtIn) {
+    // Chosen as a player chooses it: the local championship, then bout 1.
+    visit("gui");
+    ASSERT_TRUE(driver().tap("localChamps"));
+    engine().settle();
+    ASSERT_TRUE(driver().tap("boutButtons1"));
+    engine().settle();
+    ASSERT_EQ(scene(), "tutorial");
+    const std::vector<std::string> tutorialRing = ringsIn(drawnLooks());
+    for (int page = 1; page <= 11; ++page) release();
+    ASSERT_EQ(scene(), "poster");
+    driver().advance(3000);
+    engine().settle();
+    ASSERT_EQ(scene(), "game");
+    EXPECT_EQ(tutorialRing, ringsIn(drawnLooks()));
+    EXPECT_EQ(tutorialRing, std::vector<std::string>{"localring.png"});
+}
+
 TEST_F(Tutorial, ASecondVisitStartsAgainAtPageOne) {
     release();
     release();

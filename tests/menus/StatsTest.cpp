@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       s.globalStaminaDamgeReceived[3] = 3;
                   },
                   {{9, "Total Damage Dealt: 7"}, {10, "Total Damage Received: 7"}}}),
-    CaseName());
+    NamedByWhat());
 
 TEST_F(StatsLines, BackButtonReturnsToTheMainMenuAndNothingIsSaved) {
     visit("stats");

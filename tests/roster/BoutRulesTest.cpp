@@ -232,7 +232,8 @@ TEST_P(EveryBout, OpponentArtFollowsTheBoutNumber)
 }
 
 // Shown attack and defend slots are named by bout and slot ("12c.png") and labelled by what
-// they do. Two bouts keep older art, and those are the only names outside the rule.
+// they do: a health attack "hea_attack.png", a stamina attack "sta_attack.png", a defend
+// "def.png", in every bout. Bout 1 keeps bout 2's icons, the one name outside the rule.
 TEST_P(EveryBout, ShownSlotImagesFollowTheNamingRule)
 {
     for (int slot = 1; slot <= playedSlots(); ++slot) {
@@ -247,9 +248,6 @@ TEST_P(EveryBout, ShownSlotImagesFollowTheNamingRule)
         std::string expected = "def.png";
         if (s.enemyActionTypes[slot] == slotKinds::enemyattack) {
             expected = s.enemyAttackHealthDMG[slot] > 0 ? "hea_attack.png" : "sta_attack.png";
-        }
-        if ((bout() == 1 || bout() == 2) && slot == 2) {
-            expected = "sta_attack.png";  // a health jab drawn with the stamina label
         }
         EXPECT_EQ(label, expected);
     }

@@ -53,7 +53,7 @@ using enum Trait;
 const std::vector<Bout> spotBouts = {
     // bout  player H  S  atk def spc   opponent H  S  actions traitSlots  traits
     {1, 15, 10, 3, 1, 0, 9, 10, 2, 0, {},
-     {{A, {3, 5}, O, O, 3, "02a.png", HEA}, {A, {1, 3}, O, O, 0, "02b.png", STA},
+     {{A, {3, 5}, O, O, 3, "02a.png", HEA}, {A, {1, 3}, O, O, 0, "02b.png", HEA},
       hidden(D, "02c.png", STA), hidden(D, "02d.png", DEF), hidden(D), hidden(D)}},
     {8, 15, 10, 4, 1, 0, 12, 18, 4, 1, {ironChin},
      {{A, n(4), O, O, 10, "08a.png", HEA}, {A, n(2), O, O, 8, "08b.png", HEA}, {A, n(1), O, O, 0, "08c.png", HEA},
@@ -164,7 +164,8 @@ const std::string DSL = "dummyplayerspeciallabel.png";
 const std::optional<std::string> UNSET;
 
 const std::vector<PlayerRow> playerRows = {
-    {1, 1, "attack", 1, "atkLabel1.png", "atkIcon1a.png", {5, 5}, 10, MATCH, UNSET},
+    // Bout 1's haymaker deals a fixed 5: it shows the look that says 5, not 5-7.
+    {1, 1, "attack", 1, "atkLabel1.png", "atkIcon1b.png", {5, 5}, 10, MATCH, UNSET},
     {2, 20, "attack", 1, "atkLabel1.png", "atkIcon1a.png", {5, 7}, 10, MATCH, UNSET},
     {21, 55, "attack", 1, "atkLabel1.png", "atkIcon1b.png", {5, 5}, 10, MATCH, UNSET},
     {56, 60, "attack", 1, "atkLabel1.png", "atkIcon1c.png", {10, 10}, 10, MATCH, UNSET},

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Viewport.h"
+
 namespace assetgen::catalog {
 
 struct ImageSpec {
@@ -30,8 +32,9 @@ inline constexpr int rowButtonWidth = 170;
 inline constexpr int rowButtonHeight = 42;
 
 // Backgrounds are wider and taller than the 320 x 480 content area so that they still
-// cover a phone that shows more than it.
-inline constexpr int backdropWidth = 384;
+// cover a phone that shows more than it: as far as the engine ever shows around it.
+inline constexpr int backdropWidth = static_cast<int>(engine::Viewport::maxVisibleWidth);
+inline constexpr int backdropHeight = static_cast<int>(engine::Viewport::maxVisibleHeight);
 
 // Icons and labels of the move rows, the player's and the opponent's, that do not depend on
 // a bout: the opponents' per-bout slot icons are added from the roster.
@@ -86,11 +89,29 @@ inline constexpr std::array moveArt{
 inline constexpr int beltWidth = 280;
 inline constexpr int beltHeight = 170;
 
+// The three ring pictures: the crowd behind the ropes, the canvas the fighters stand on and,
+// below the ring's edge, the apron with the championship's name. Rows and columns of the
+// picture, from its top-left corner; the match draws it centred 60 units above the content
+// centre, so its top-left lies 32 left of and 108 above the content area's.
+struct RingPicture {
+    int width;
+    int height;
+    int postInset;    // the corner posts stand this far in from the left and right edges
+    int canvasTop;    // the canvas begins at this row, under the lowest rope's posts
+    int canvasFront;  // and ends here, at the ring's edge; the apron lies below it
+};
+inline constexpr RingPicture ringPicture{backdropWidth, 576, 40, 372, 486};
+
+// The small red panel of the results and the confirm dialogs (frame "smallredmenu" of the
+// interface sheet) leaves the lowest rows of its frame clear: on a screen 480 units tall a
+// knocked-out opponent lies just below it.
+inline constexpr int smallPanelClearRows = 8;
+
 // The match screen: rings, papers, row controls, banners, results, belts, hints, notices.
 inline constexpr std::array matchArt{
-    ImageSpec{"localring.png", backdropWidth, 576},
-    ImageSpec{"nationalring.png", backdropWidth, 576},
-    ImageSpec{"worldring.png", backdropWidth, 576},
+    ImageSpec{"localring.png", ringPicture.width, ringPicture.height},
+    ImageSpec{"nationalring.png", ringPicture.width, ringPicture.height},
+    ImageSpec{"worldring.png", ringPicture.width, ringPicture.height},
     ImageSpec{"sprites/papertop.jpg", backdropWidth, 250},
     ImageSpec{"sprites/paperbottom.jpg", backdropWidth, 260},
     ImageSpec{"iconcross.png", iconSize, iconSize},
@@ -145,7 +166,7 @@ inline constexpr int nameplateHeight = 44;
 inline constexpr int opponentCount = 30;
 
 inline constexpr std::array menuArt{
-    ImageSpec{"paper.jpg", backdropWidth, 720},
+    ImageSpec{"paper.jpg", backdropWidth, backdropHeight},
     ImageSpec{"localchamp.png", champButtonWidth, champButtonHeight},
     ImageSpec{"localchampbig.png", champButtonWidth, champButtonHeight},
     ImageSpec{"nationalchamp.png", champButtonWidth, champButtonHeight},

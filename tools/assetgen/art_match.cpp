@@ -60,16 +60,15 @@ constexpr RingLook rings[] = {
      {gold, red, gold}, Color{0.12, 0.12, 0.14}, Color{0.20, 0.24, 0.45}, Color{0.10, 0.10, 0.12}, 3, true},
 };
 
-// Ring geometry in the image's own pixels (the image's top-left lies 32 left of and 108
-// above the content area's top-left).
-constexpr double ringW = 384;
-constexpr double ringH = 576;
+// Ring geometry in the image's own pixels (catalog::ringPicture).
+constexpr double ringW = catalog::ringPicture.width;
+constexpr double ringH = catalog::ringPicture.height;
 constexpr double ropeY[3] = {262, 304, 346};
-constexpr double postLeft = 40;
-constexpr double postRight = ringW - 40;
+constexpr double postLeft = catalog::ringPicture.postInset;
+constexpr double postRight = ringW - catalog::ringPicture.postInset;
 constexpr double postTop = 226;
-constexpr double floorY = 372;
-constexpr double apronY = 486;
+constexpr double floorY = catalog::ringPicture.canvasTop;
+constexpr double apronY = catalog::ringPicture.canvasFront;
 
 void crowd(cairo_t* cr, const RingLook& look, Dice& dice) {
     // Rows of heads and shoulders rising towards the back, darker the further they sit.

@@ -5,8 +5,9 @@
 #include "AssetWriter.h"
 #include "ContactSheet.h"
 #include "Generators.h"
-#include "ImageSize.h"
 #include "Style.h"
+
+#include "engine/ImageHeader.h"
 
 #include <algorithm>
 #include <atomic>
@@ -126,7 +127,7 @@ int main(int argc, char** argv) {
 
     std::ofstream manifest(dir / "manifest.txt");
     for (const std::string& name : names) {
-        if (const auto size = assetgen::readImageSize((dir / name).string())) {
+        if (const auto size = engine::readImageSize(dir / name)) {
             manifest << name << ' ' << size->width << 'x' << size->height << '\n';
         } else {
             manifest << name << " sound\n";

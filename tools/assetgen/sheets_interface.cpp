@@ -469,7 +469,7 @@ std::map<std::string, FrameArt> interfaceArt() {
     art["dmg"] = [](cairo_t* cr, double w, double h) { caption(cr, w, h, "DMG", style::red, style::ink); };
     art["sta"] = [](cairo_t* cr, double w, double h) { caption(cr, w, h, "STA", style::orange, style::ink); };
     art["bigredmenu"] = pauseMenu;
-    art["smallredmenu"] = redMenu;
+    art["smallredmenu"] = [](cairo_t* cr, double w, double h) { redMenu(cr, w, h - catalog::smallPanelClearRows); };
     art["redcross"] = [](cairo_t* cr, double w, double h) { art::crossMark(cr, w / 2, h / 2, w - 4, style::red); };
     art["greyscreen"] = [](cairo_t* cr, double w, double h) {
         cairo_rectangle(cr, 0, 0, w, h);

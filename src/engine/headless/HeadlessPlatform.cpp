@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "engine/Scheduler.h"
-#include "engine/headless/ImageHeader.h"
+#include "engine/ImageHeader.h"
 
 namespace engine::headless {
 

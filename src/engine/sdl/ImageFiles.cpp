@@ -1,5 +1,6 @@
 #include "engine/sdl/ImageFiles.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include <SDL_image.h>
@@ -21,6 +22,18 @@ ImageFile chooseImageFile(const std::filesystem::path& assetDir, const std::stri
         if (std::filesystem::is_regular_file(doubled, ec)) return ImageFile{std::move(doubled), 2};
     }
     return ImageFile{assetDir / file, 1};
+}
+
+std::vector<ChosenImage> chooseImageFiles(const std::filesystem::path& assetDir, const std::vector<std::string>& files,
+                                          double imageScale, const std::string& suffix, double suffixScale) {
+    std::vector<ChosenImage> chosen;
+    for (const std::string& file : files) {
+        ImageFile image = chooseImageFile(assetDir, file, imageScale, suffix, suffixScale);
+        const bool seen = std::any_of(chosen.begin(), chosen.end(),
+                                      [&image](const ChosenImage& c) { return c.file.path == image.path; });
+        if (!seen) chosen.push_back(ChosenImage{file, std::move(image)});
+    }
+    return chosen;
 }
 
 SurfacePtr decodeImage(const std::filesystem::path& path) {

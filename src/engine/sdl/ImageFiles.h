@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/sdl/SdlHandles.h"
 
@@ -19,6 +20,14 @@ struct ImageFile {
 // reaches suffixScale and that file exists; else the file itself.
 ImageFile chooseImageFile(const std::filesystem::path& assetDir, const std::string& file, double imageScale,
                           const std::string& suffix, double suffixScale);
+
+// Image names with the files chosen for them, each file once, in the order given.
+struct ChosenImage {
+    std::string name;
+    ImageFile file;
+};
+std::vector<ChosenImage> chooseImageFiles(const std::filesystem::path& assetDir, const std::vector<std::string>& files,
+                                          double imageScale, const std::string& suffix, double suffixScale);
 
 // Decodes the file. Pixels without alpha are widened to the 32-bit layout a texture of
 // them is made in, so that making the texture copies them as they are. Null on failure

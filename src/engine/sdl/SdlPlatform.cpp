@@ -101,9 +101,6 @@ NoDisplayError noDisplay(const std::string& reason) {
                           "); its tests play it without one: scripts/test");
 }
 
-// The art's scale, known before SDL has started: the first images are read for it at once.
-double expectedImageScale(const SdlOptions& options) { return options.scale; }
-
 std::shared_ptr<LogOutput> makeLogOutput(bool verbose) {
     auto output = std::make_shared<LogOutput>();
     output->setVerbose(verbose);
@@ -175,12 +172,10 @@ TtfLibrary::~TtfLibrary() {
 std::unique_ptr<DecodeWorker> SdlPlatform::startDecoding() {
     giveLargeBlocksBack();
     auto worker = std::make_unique<DecodeWorker>(decodeImage);
+    firstImages_ = chooseImageFiles(assetDir_, options_.firstImages, imageScaleFactor(), options_.imageSuffix,
+                                    options_.imageSuffixScale);
     std::vector<std::filesystem::path> first;
-    for (const std::string& file : options_.firstImages) {
-        first.push_back(chooseImageFile(assetDir_, file, expectedImageScale(options_), options_.imageSuffix,
-                                        options_.imageSuffixScale)
-                            .path);
-    }
+    for (const ChosenImage& image : firstImages_) first.push_back(image.file.path);
     worker->want(first);
     return worker;
 }
@@ -220,7 +215,8 @@ SdlPlatform::SdlPlatform(SdlOptions options)
     fonts_ = std::make_unique<FontCache>(fontSearch.get(), log_);
     textures_ = std::make_unique<TextureStore>(*sdlRenderer_, *decoder_, log_,
                                                ImageVariant{options_.imageSuffix, options_.imageSuffixScale});
-    textures_->prefetch(assetDir_, options_.firstImages, imageScaleFactor());
+    textures_->prefetch(firstImages_);
+    firstImages_.clear();
     renderer_ = std::make_unique<SdlRenderer>(*sdlRenderer_, viewport_, *fonts_, log_, *textures_);
 
     documentsDir_ = chooseDocumentsDir(options_, log_);
@@ -295,15 +291,22 @@ Point SdlPlatform::windowPointToContent(double x, double y) const {
     return viewport_.windowToContent(Point{x * sx, y * sy});
 }
 
+double SdlPlatform::pixelsPerPoint() const {
+    int pointsW = 0;
+    int pointsH = 0;
+    SDL_GetWindowSize(window_.get(), &pointsW, &pointsH);
+    return pointsW > 0 ? viewport_.windowWidth() / static_cast<double>(pointsW) : 1;
+}
+
 Point SdlPlatform::normalizedToContent(double x, double y) const {
     return viewport_.windowToContent(Point{x * viewport_.windowWidth(), y * viewport_.windowHeight()});
 }
 
 Texture SdlPlatform::loadTexture(const std::string& file) {
-    return renderer_->loadTexture(assetDir_, file, imageScaleFactor());
+    return textures_->load(assetDir_, file, imageScaleFactor());
 }
 
-void SdlPlatform::releaseTexture(const Texture& texture) { renderer_->releaseTexture(texture.id); }
+void SdlPlatform::releaseTexture(const Texture& texture) { textures_->release(texture.id); }
 
 void SdlPlatform::prefetchImages(const std::vector<std::string>& files) {
     textures_->prefetch(assetDir_, files, imageScaleFactor());

@@ -12,6 +12,7 @@
 #include "engine/Platform.h"
 #include "engine/Viewport.h"
 #include "engine/sdl/DecodeWorker.h"
+#include "engine/sdl/ImageFiles.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlFonts.h"
 #include "engine/sdl/SdlHandles.h"
@@ -78,6 +79,7 @@ public:
     int windowPixelHeight() const override { return viewport_.windowHeight(); }
     // The art is chosen by the scale asked for, whatever the window's size.
     double imageScaleFactor() const override { return options_.scale; }
+    double pixelsPerPoint() const override;
     std::filesystem::path documentsDir() override { return documentsDir_; }
     std::filesystem::path assetDir() override { return assetDir_; }
     void setIdleTimer(bool enabled) override;
@@ -126,6 +128,9 @@ private:
     Logger log_;
     ImageLibrary images_;
     std::filesystem::path assetDir_;
+    // The first screen's images, their files chosen once: decoded from the start, then
+    // handed to the texture store as its first wish.
+    std::vector<ChosenImage> firstImages_;
     std::unique_ptr<DecodeWorker> decoder_;
     SdlVideoSubsystem video_;
     TtfLibrary ttf_;

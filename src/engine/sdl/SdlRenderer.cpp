@@ -23,12 +23,6 @@ SdlRenderer::SdlRenderer(SDL_Renderer& renderer, const Viewport& viewport, FontC
                          TextureStore& textures)
     : renderer_(renderer), viewport_(viewport), fonts_(fonts), log_(log), textures_(textures) {}
 
-Texture SdlRenderer::loadTexture(const std::filesystem::path& assetDir, const std::string& file, double imageScale) {
-    return textures_.load(assetDir, file, imageScale);
-}
-
-void SdlRenderer::releaseTexture(int id) { textures_.release(id); }
-
 int SdlRenderer::textPixelSize(double fontSize) const {
     return std::max(1, static_cast<int>(std::lround(fontSize * viewport_.scale())));
 }

@@ -4,7 +4,6 @@
 // screen stay black, since drawing is clipped to it). Texts are rendered at device resolution, so they stay sharp at any scale.
 
 #include <cstdint>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
@@ -24,15 +23,11 @@ namespace engine::sdl {
 
 class SdlRenderer final : public Renderer {
 public:
-    // Images are drawn from `textures`, which chooses their variant and owns them.
+    // Images are drawn from `textures`, which loads them, chooses their variant and owns
+    // them; the renderer only draws what it holds.
     SdlRenderer(SDL_Renderer& renderer, const Viewport& viewport, FontCache& fonts, Logger& log,
                 TextureStore& textures);
 
-    // Loads `file` below `assetDir`, preferring its high-resolution variant (twice the
-    // pixels) when imageScale reaches the suffix's scale and that file exists.
-    Texture loadTexture(const std::filesystem::path& assetDir, const std::string& file, double imageScale);
-    // One user fewer; its id may be handed out again once the texture is gone.
-    void releaseTexture(int id);
     Size measureText(const std::string& text, double fontSize);
 
     void beginFrame() override;
@@ -41,7 +36,6 @@ public:
     void drawText(const std::string& text, double fontSize, Color color, Point centre, double alpha) override;
     void endFrame() override;
 
-    std::size_t textureCount() const { return textures_.textureCount(); }
     std::size_t cachedTextCount() const { return texts_.size(); }
 
 private:

@@ -102,13 +102,16 @@ void TextureStore::keepForApp(const std::string& file) {
 
 void TextureStore::prefetch(const std::filesystem::path& assetDir, const std::vector<std::string>& files,
                             double imageScale) {
+    prefetch(chooseImageFiles(assetDir, files, imageScale, variant_.suffix, variant_.fromScale));
+}
+
+void TextureStore::prefetch(const std::vector<ChosenImage>& images) {
     std::vector<std::filesystem::path> toDecode;
     std::map<std::filesystem::path, Wish> wishes;
-    for (const std::string& file : files) {
-        const ImageFile chosen = chooseImageFile(assetDir, file, imageScale, variant_.suffix, variant_.fromScale);
-        if (wishes.count(chosen.path) != 0) continue;
-        wishes[chosen.path] = Wish{file, chosen.scale};
-        if (byPath_.count(chosen.path) == 0) toDecode.push_back(chosen.path);
+    for (const ChosenImage& image : images) {
+        if (wishes.count(image.file.path) != 0) continue;
+        wishes[image.file.path] = Wish{image.name, image.file.scale};
+        if (byPath_.count(image.file.path) == 0) toDecode.push_back(image.file.path);
     }
     // Made for the previous wish and not taken: given back.
     for (std::size_t id = 0; id < entries_.size(); ++id) {

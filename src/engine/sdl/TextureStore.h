@@ -43,6 +43,8 @@ public:
     // The files the next screen will show: decoded on the worker, made into textures over
     // the next frames. Replaces the previous wish; what was made for it and not taken goes.
     void prefetch(const std::filesystem::path& assetDir, const std::vector<std::string>& files, double imageScale);
+    // The same for files already chosen.
+    void prefetch(const std::vector<ChosenImage>& images);
     // After a frame was presented: gives back what nobody took over, then makes textures of
     // decoded pictures for about `budgetMs` (at least one).
     void afterPresent(double budgetMs);

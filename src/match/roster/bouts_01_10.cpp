@@ -19,7 +19,8 @@ void applyBout01(FighterSetup& s)
     playerRecord(s, {15,     10,      4,       3,       1,       0});
 
     //          row label                          icon                           damage    stamina  limit
-    attackRow(s, 1, "atkLabel1.png",               "atkIcon1a.png",               {5, 5},   10,      oncePerMatch);
+    // The haymaker's look that shows a fixed 5.
+    attackRow(s, 1, "atkLabel1.png",               "atkIcon1b.png",               {5, 5},   10,      oncePerMatch);
     attackRow(s, 2, "atkLabel2.png",               "atkIcon2.png",                {3, 3},   7,       oncePerRound);
     attackRow(s, 3, "atkLabel4.png",               "atkIcon3.png",                {1, 1},   0,       infinite);
     attackRow(s, 4, "dummyplayerattacklabel.png",  "dummyplayerattackicon.png",   {0, 0},   0,       oncePerMatch);
@@ -46,7 +47,8 @@ void applyBout01(FighterSetup& s)
     //            slot kind           health    stamina   action  attack  reduction defend  icon                   label
     //                                                            needs             needs
     opponentSlot(s, 1, enemyattack,   {3, 5},   {0, 0},   {0, 0}, 3,      {0, 0},   0,      "02a.png",             "hea_attack.png");
-    opponentSlot(s, 2, enemyattack,   {1, 3},   {0, 0},   {0, 0}, 0,      {0, 0},   0,      "02b.png",             "sta_attack.png");
+    // A health attack, and labelled so.
+    opponentSlot(s, 2, enemyattack,   {1, 3},   {0, 0},   {0, 0}, 0,      {0, 0},   0,      "02b.png",             "hea_attack.png");
     // hidden slots, above Actions
     opponentSlot(s, 3, enemydefend,   {0, 0},   {0, 0},   {0, 0}, 0,      {0, 0},   0,      "02c.png",             "sta_attack.png");
     opponentSlot(s, 4, enemydefend,   {0, 0},   {0, 0},   {0, 0}, 0,      {0, 0},   0,      "02d.png",             "def.png");
@@ -90,7 +92,8 @@ void applyBout02(FighterSetup& s)
     //            slot kind           health    stamina   action  attack  reduction defend  icon                   label
     //                                                            needs             needs
     opponentSlot(s, 1, enemyattack,   {3, 5},   {0, 0},   {0, 0}, 3,      {0, 0},   0,      "02a.png",             "hea_attack.png");
-    opponentSlot(s, 2, enemyattack,   {1, 3},   {0, 0},   {0, 0}, 0,      {0, 0},   0,      "02b.png",             "sta_attack.png");
+    // A health attack, and labelled so.
+    opponentSlot(s, 2, enemyattack,   {1, 3},   {0, 0},   {0, 0}, 0,      {0, 0},   0,      "02b.png",             "hea_attack.png");
     opponentSlot(s, 3, enemyattack,   {0, 0},   {3, 3},   {0, 0}, 2,      {0, 0},   0,      "02c.png",             "sta_attack.png");
     opponentSlot(s, 4, enemydefend,   {0, 0},   {0, 0},   {0, 0}, 0,      {3, 3},   10,     "02d.png",             "def.png");
     // hidden slots, above Actions

@@ -1,11 +1,11 @@
-#include "engine/headless/ImageHeader.h"
+#include "engine/ImageHeader.h"
 
 #include <array>
 #include <cstdint>
 #include <fstream>
 #include <vector>
 
-namespace engine::headless {
+namespace engine {
 
 namespace {
 
@@ -73,4 +73,4 @@ std::optional<PixelSize> readImageSize(const std::filesystem::path& file) {
     return std::nullopt;
 }
 
-}  // namespace engine::headless
+}  // namespace engine
