@@ -58,8 +58,10 @@ run bench_peak_memory "$bin/bench_peak_memory" 1
 if [ -x "$bin/bench_window" ]; then
   run bench_window "$here/../scripts/with-display" "$bin/bench_window" "${quick[@]}"
   run bench_peak_memory_window "$here/../scripts/with-display" "$bin/bench_peak_memory_window" 1
+  run bench_decode "$bin/bench_decode" "${quick[@]}"
   # One bout's match is enough to keep the screen-entry program honest here; bench/run enters all 60.
   BOXING_BENCH_BOUTS=1 run bench_window_enter "$here/../scripts/with-display" "$bin/bench_window_enter" "${quick[@]}"
+  BOXING_BENCH_IDLE_MS=200 run bench_window_idle "$here/../scripts/with-display" "$bin/bench_window_idle" "${quick[@]}"
 fi
 twin="$bin/../tests/web/web_twin"
 if [ -n "$site" ] && [ -x "$twin" ] && command -v node >/dev/null 2>&1; then

@@ -127,34 +127,60 @@ def main(folder):
         rows.append(("Launch to the first presented main-menu frame, whole programs side by side (640x960)",
                      f"median {fmt(paired['game_median_ms'])} ms, worst {fmt(paired['game_worst_ms'])} ms; "
                      f"{ratio:.2f}x the bare program",
-                     f"<= 1.2x: {verdict(ratio <= 1.2)}",
-                     f"bare SDL program (same window and renderer, SDL_ttf and SDL_mixer started): "
-                     f"median {fmt(paired['bare_median_ms'])} ms",
+                     f"<= 1.15x: {verdict(ratio <= 1.15)}",
+                     f"bare SDL program (same window and renderer, SDL_ttf and SDL_mixer started, one textured "
+                     f"draw): median {fmt(paired['bare_median_ms'])} ms",
                      f"spawn to exit: game {fmt(paired['game_exit_median_ms'])} ms, bare "
                      f"{fmt(paired['bare_exit_median_ms'])} ms; median of paired ratios"))
     if enter:
-        worst_all = 0.0
+        between = enter.get("longest_turn_between_entries_ms")
         for screen in WINDOW_SCREENS:
             key = screen.replace(" ", "_")
             if key + "_worst_ms" not in enter:
                 continue
             worst = enter[key + "_worst_ms"]
-            worst_all = max(worst_all, worst)
-            rows.append((f"Entering {screen} in the window",
-                         f"median {fmt(enter[key + '_median_ms'])} ms, p99 {fmt(enter[key + '_p99_ms'])} ms, "
+            median = enter[key + "_median_ms"]
+            met = worst <= 33 and median <= FRAME_BUDGET_MS
+            rows.append((f"Entering {screen} in the window, on the roads the game takes",
+                         f"median {fmt(median)} ms, p99 {fmt(enter[key + '_p99_ms'])} ms, "
                          f"worst {fmt(worst)} ms",
-                         f"worst <= 33 ms: {verdict(worst <= 33)}", "",
+                         f"worst <= 33 ms, median <= 16.7 ms: {verdict(met)}", "",
                          "tap to the end of the first frame presented, vsync off"))
+        if between is not None:
+            rows.append(("Longest turn of the frame loop between screen entries, in the window",
+                         f"{fmt(between)} ms", "", "",
+                         "what a screen left gives back goes in these turns, a few textures each"))
+    idle = load(folder, "window-idle")
+    for name, title in (("WindowIdleMainMenu", "main menu"), ("WindowIdleBoutSelection", "bout selection")):
+        run = idle.get(name)
+        if run:
+            pct = run["cpu_pct_of_one_core"]
+            rows.append((f"CPU on the idle {title} in the window, whole process",
+                         f"{pct:.1f}% of one core", f"<= 5%: {verdict(pct <= 5)}", "",
+                         f"getrusage over {run['measured_ms'] / 1000:.1f} s of nobody touching it; "
+                         f"{run['frames_drawn']:.0f} frames drawn meanwhile"))
     window_peak = peak(folder, "memory-window.txt")
     bare_peak = figure(folder, "memory-window.txt", "BARE_PEAK_RSS_KIB")
     first_menu = figure(folder, "memory-window.txt", "FIRST_MENU_RSS_KIB")
     last_menu = figure(folder, "memory-window.txt", "LAST_MENU_RSS_KIB")
-    if window_peak and bare_peak:
+    floor = figure(folder, "memory-window.txt", "FLOOR_KIB")
+    most_on_screen = figure(folder, "memory-window.txt", "MOST_ON_SCREEN_KIB")
+    if window_peak and bare_peak and floor and most_on_screen is not None:
+        above = (window_peak - floor) / 1024
+        at_peak = figure(folder, "memory-window.txt", "ON_SCREEN_AT_PEAK_KIB")
+        held = figure(folder, "memory-window.txt", "TEXTURES_HELD_AT_PEAK_KIB")
+        rows.append(("Peak memory, windowed run of bouts 1-8, 21-23, 41-42, against its floor",
+                     f"{window_peak / 1024:.1f} MiB, {above:+.1f} MiB above the floor of {floor / 1024:.1f} MiB",
+                     f"<= 20 MiB above: {verdict(above <= 20)}",
+                     f"floor: bare SDL program {bare_peak / 1024:.1f} MiB + the most textures on screen at once "
+                     f"{most_on_screen / 1024:.1f} MiB",
+                     "ru_maxrss" + (f"; at the peak {at_peak / 1024:.1f} MiB on screen, {held / 1024:.1f} MiB of "
+                                    "textures held" if at_peak is not None and held is not None else "")))
+    elif window_peak and bare_peak:
         ratio = window_peak / bare_peak
         rows.append(("Peak memory, windowed run of bouts 1-8, 21-23, 41-42",
-                     f"{window_peak / 1024:.1f} MiB, {ratio:.2f}x the bare program",
-                     f"<= 1.4x: {verdict(ratio <= 1.4)}", f"bare SDL program: {bare_peak / 1024:.1f} MiB",
-                     "ru_maxrss"))
+                     f"{window_peak / 1024:.1f} MiB, {ratio:.2f}x the bare program", "",
+                     f"bare SDL program: {bare_peak / 1024:.1f} MiB", "ru_maxrss"))
     if first_menu and last_menu:
         growth = last_menu / first_menu - 1
         rows.append(("Main menu after that run against its first visit",
@@ -256,6 +282,24 @@ def main(folder):
             if "p99_ms" in run:
                 shown = f"median {fmt(run['median_ms'])} ms, p99 {fmt(run['p99_ms'])} ms, worst {fmt(run['worst_ms'])} ms"
             rows.append((f"{title} ({run.get('label', '')})", shown, goal, files_text(run['files_per_op']), note))
+
+    decode = load(folder, "decode")
+    sheet_now = decode.get("SheetDecode/now/game")
+    sheet_before = decode.get("SheetDecode/before/sdl_image")
+    if sheet_now and sheet_before:
+        cross = [(decode.get("SheetDecode/now/sdl_image"), "this file read by SDL_image"),
+                 (decode.get("SheetDecode/before/game"), "the file as before read by the game's decoder")]
+        rows.append(("Interface sheet decode (2022x1900, @2x), one decode",
+                     f"{fmt(ms(sheet_now, 'cpu_time'))} ms, file {sheet_now['file_kib']:.0f} KiB", "",
+                     f"before (SDL_image, the file as written before): {fmt(ms(sheet_before, 'cpu_time'))} ms, "
+                     f"file {sheet_before['file_kib']:.0f} KiB",
+                     "; ".join(f"{what}: {fmt(ms(run, 'cpu_time'))} ms" for run, what in cross if run)
+                     + "; CPU time"))
+    assets = decode.get("AssetFolderSize")
+    if assets:
+        rows.append(("Asset folder, total size", f"{assets['folder_mib']:.1f} MiB", "",
+                     f"before: {assets['folder_before_mib']:.1f} MiB",
+                     f"{assets['png_files']:.0f} PNG files, each also written as before for the reference"))
 
     for name, title in (("memory.txt", "headless, bouts 1, 21 and 41"),):
         kib = peak(folder, name)

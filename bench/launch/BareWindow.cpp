@@ -5,6 +5,29 @@
 
 namespace boxing::bench {
 
+namespace {
+
+constexpr int textureSide = 64;
+
+// A small picture of colour ramps, blended as the game blends its pictures.
+SDL_Texture* makeTexture(SDL_Renderer* renderer)
+{
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, textureSide, textureSide, 32, SDL_PIXELFORMAT_RGBA32);
+    if (pixels == nullptr) return nullptr;
+    for (int y = 0; y < textureSide; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch);
+        for (int x = 0; x < textureSide; ++x) {
+            row[x] = SDL_MapRGBA(pixels->format, static_cast<Uint8>(x * 4), static_cast<Uint8>(y * 4), 128, 255);
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, pixels);
+    SDL_FreeSurface(pixels);
+    if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+}  // namespace
+
 BareWindow::BareWindow(int width, int height)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -33,6 +56,7 @@ BareWindow::~BareWindow()
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     if (ttfStarted_) TTF_Quit();
@@ -46,6 +70,12 @@ void BareWindow::presentOneFrame()
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    if (texture_ == nullptr) texture_ = makeTexture(renderer_);
+    if (texture_ != nullptr) {
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        const SDL_Rect own{10, 10, textureSide, textureSide};
+        SDL_RenderCopy(renderer_, texture_, nullptr, &own);
+    }
     SDL_RenderPresent(renderer_);
 }
 

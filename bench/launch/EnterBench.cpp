@@ -4,11 +4,17 @@
 // the poster's hand-over) to the end of presenting the new screen's first frame, with
 // vsync off so that the time is the work, not the wait for the display.
 //
-// The match is left as a player leaves it, by its pause menu (pause, exit, yes).
-// Between entries the player looks at each screen as a player does: frames at 60 a second
-// of real time, until what the screen reads ahead for the next one is ready or a quick
-// player would have tapped (the poster always stands for its 3 s; the time it is not
-// needed is skipped on the game's clock).
+// Every entry follows a road the game takes: main menu -> statistics -> main menu; main
+// menu -> bout selection -> main menu (its back button); bout selection (local) ->
+// tutorial -> poster of bout 1 -> match; bout selection -> poster -> match; match -> poster
+// (the pause menu's restart, yes) -> match; match -> main menu (pause, exit, yes).
+// Between entries the player looks at each screen as a player does: turns of the game's
+// frame loop at 60 a second of real time (drawn only when the screen changes, the work
+// between frames done after each), until what the screen reads ahead for the next one is
+// ready, but at least as long as the quickest player takes to see it and tap, and at most
+// as long as a quick player would (the poster always stands for its 3 s; the time it is
+// not needed is skipped on the game's clock). The longest of those turns is
+// reported too: what a screen left gives back is spread over them.
 //
 //   BOXING_BENCH_BOUTS=1,21,41 bench_window_enter    (default: every bout, 1 to 60)
 
@@ -62,6 +68,9 @@ std::vector<int> boutsToEnter()
     return bouts;
 }
 
+// No player sees a screen and taps on it in less than this.
+constexpr double quickestReactionMs = 250;
+
 // The game in a window, as main() opens it.
 class WindowGame {
 public:
@@ -76,27 +85,38 @@ public:
     GameRig& rig() { return rig_; }
     engine::Engine& engine() { return engine_; }
 
+    // One turn of the game's frame loop: the frame drawn and presented if it changed, then
+    // the work between frames.
     void frame(engine::Ms step)
     {
         engine_.advance(step);
-        engine_.render();
-        platform_.present();
+        if (engine_.renderIfChanged()) {
+            platform_.present();
+        } else {
+            platform_.keepFrame();
+        }
+        platform_.workBetweenFrames();
     }
 
-    // Real frames at 60 a second until the images named for the next screen are ready,
-    // at most `longest` ms.
+    // Real turns at 60 a second until the images named for the next screen are ready and
+    // what the last screen gave back is gone: at least a player's reaction time, at most
+    // `longest` ms.
     void lookAtScreen(double longest)
     {
         const auto start = Clock::now();
+        const double shortest = std::min(longest, quickestReactionMs);
         do {
             const auto frameStart = Clock::now();
             frame(16);
             const double spent = msSince(frameStart);
+            longestTurnMs_ = std::max(longestTurnMs_, spent);
             if (spent < 16.7) std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int>((16.7 - spent) * 1e3)));
-        } while (!platform_.textures().prefetchSettled() && msSince(start) < longest);
+        } while (msSince(start) < shortest ||
+                 ((!platform_.textures().prefetchSettled() || platform_.hasWorkBetweenFrames()) && msSince(start) < longest));
     }
 
     // Times one entry: `go` asks for the screen; then its first frame is drawn and presented.
+    // The work between frames comes after, in the turns that follow.
     template <class Go>
     double enter(Go go)
     {
@@ -107,6 +127,9 @@ public:
         platform_.present();
         return msSince(start);
     }
+
+    // The longest turn between entries so far.
+    double longestTurnMs() const { return longestTurnMs_; }
 
 private:
     static engine::sdl::SdlOptions options(const std::filesystem::path& documents)
@@ -126,6 +149,7 @@ private:
     engine::sdl::SdlPlatform platform_;
     engine::Engine engine_;
     GameRig rig_;
+    double longestTurnMs_ = 0;
 };
 
 // A player looks at a menu this long at least before tapping.
@@ -147,57 +171,84 @@ void WindowEnterEveryScreen(benchmark::State& state)
         const auto visit = [&](const std::string& scene) {
             return game.enter([&] { rig.engine().scenes().gotoScene(scene, s.options); });
         };
+        // The poster stands for its time; its hand-over to the match is the entry.
+        const auto matchFromPoster = [&](int bout) {
+            const engine::Ms posterAt = rig.engine().now();
+            game.lookAtScreen(PosterScreen::matchDelay);
+            // The rest of the poster's time passes on the game's clock.
+            rig.engine().advance(std::max<engine::Ms>(0, posterAt + PosterScreen::matchDelay - 1 - rig.engine().now()));
+            const double took = game.enter([&] { rig.engine().advance(1); });
+            if (rig.scene() != "game") return false;
+            entries["match bout " + std::to_string(bout)].push_back(took);
+            entries["match (every bout)"].push_back(took);
+            if (rig.shown("newMoveOK")) rig.tap("newMoveOK");
+            game.lookAtScreen(quickestTapMs);
+            return true;
+        };
+        // Pause, then the pause menu's `button`, then yes: the entry is the yes.
+        const auto leaveMatch = [&](const char* button, const char* yes, const std::string& screen) {
+            rig.tap("pauseButton");
+            game.lookAtScreen(quickestTapMs / 2);
+            rig.tap(button);
+            game.lookAtScreen(quickestTapMs);
+            entries[screen].push_back(game.enter([&] { rig.tap(yes); }));
+            game.lookAtScreen(quickestTapMs);
+        };
+        const auto fail = [&](const std::string& why) { state.SkipWithError(why.c_str()); };
         for (auto _ : state) {
             game.lookAtScreen(quickestTapMs);
             for (int round = 0; round < 3; ++round) {
-                entries["stats"].push_back(visit("stats"));
+                entries["stats"].push_back(game.enter([&] { rig.tap("statsButton"); }));
+                if (rig.scene() != "stats") return fail("the statistics button did not lead there");
                 game.lookAtScreen(quickestTapMs);
-                entries["main menu"].push_back(visit("gui"));
+                entries["main menu"].push_back(game.enter([&] { rig.tap("backButton"); }));
+                if (rig.scene() != "gui") return fail("the statistics' back button did not lead to the main menu");
                 game.lookAtScreen(quickestTapMs);
             }
             for (int round = 0; round < 3; ++round) {
                 s.champSelection = "local";
                 entries["bout selection local"].push_back(visit("levelselect"));
                 game.lookAtScreen(quickestTapMs);
-                s.levelSelect = 1;
-                entries["tutorial"].push_back(visit("tutorial"));
+                entries["tutorial"].push_back(game.enter([&] { rig.tap("boutButtons1"); }));
+                if (rig.scene() != "tutorial") return fail("bout 1 did not lead to the tutorial");
                 game.lookAtScreen(quickestTapMs);
-                entries["main menu"].push_back(visit("gui"));
-                game.lookAtScreen(quickestTapMs);
+                // The player turns the tutorial's pages; the last turn leads to the poster.
+                double took = 0;
+                for (int page = 0; page < 20 && rig.scene() == "tutorial"; ++page) {
+                    took = game.enter([&] { rig.tap("pageButton"); });
+                    if (rig.scene() == "tutorial") game.lookAtScreen(quickestTapMs / 4);
+                }
+                if (rig.scene() != "poster") return fail("the tutorial did not lead to the poster");
+                entries["poster"].push_back(took);
+                if (!matchFromPoster(1)) return fail("the tutorial's poster did not lead to the match");
+                leaveMatch("pauseExitButton", "quitYesButton", "main menu");
+                if (rig.scene() != "gui") return fail("the pause menu did not quit");
             }
             for (int bout : boutsToEnter()) {
                 s.champSelection = championshipOf(bout);
                 entries["bout selection " + s.champSelection].push_back(visit("levelselect"));
                 game.lookAtScreen(quickestTapMs);
+                if (bout % 10 == 2) {
+                    // Now and then the player goes back to the main menu instead.
+                    entries["main menu"].push_back(game.enter([&] { rig.tap("backButton"); }));
+                    if (rig.scene() != "gui") return fail("the bout selection's back button did not lead to the main menu");
+                    game.lookAtScreen(quickestTapMs);
+                    entries["bout selection " + s.champSelection].push_back(visit("levelselect"));
+                    game.lookAtScreen(quickestTapMs);
+                }
                 s.levelSelect = bout;
                 entries["poster"].push_back(visit("poster"));
-                const engine::Ms posterAt = rig.engine().now();
-                game.lookAtScreen(PosterScreen::matchDelay);
-                // The rest of the poster's time passes on the game's clock; its hand-over
-                // to the match is the entry.
-                rig.engine().advance(std::max<engine::Ms>(0, posterAt + PosterScreen::matchDelay - 1 - rig.engine().now()));
-                const double took = game.enter([&] { rig.engine().advance(1); });
-                if (rig.scene() != "game") {
-                    state.SkipWithError(("the poster of bout " + std::to_string(bout) + " did not lead to the match").c_str());
-                    return;
-                }
-                entries["match bout " + std::to_string(bout)].push_back(took);
-                entries["match (every bout)"].push_back(took);
-                if (rig.shown("newMoveOK")) rig.tap("newMoveOK");
-                game.lookAtScreen(quickestTapMs);
+                if (!matchFromPoster(bout)) return fail("the poster of bout " + std::to_string(bout) + " did not lead to the match");
+                // A new try: pause, restart, yes; the poster again, then the match.
+                leaveMatch("pauseRestartButton", "restartYesButton", "poster");
+                if (rig.scene() != "poster") return fail("the pause menu of bout " + std::to_string(bout) + " did not restart");
+                if (!matchFromPoster(bout)) return fail("the new try of bout " + std::to_string(bout) + " did not lead to the match");
                 // Back to the main menu as a player leaves a bout: pause, exit, yes.
-                rig.tap("pauseButton");
-                game.lookAtScreen(quickestTapMs / 2);
-                rig.tap("pauseExitButton");
-                game.lookAtScreen(quickestTapMs);
-                entries["main menu"].push_back(game.enter([&] { rig.tap("quitYesButton"); }));
-                if (rig.scene() != "gui") {
-                    state.SkipWithError(("the pause menu of bout " + std::to_string(bout) + " did not quit").c_str());
-                    return;
-                }
-                game.lookAtScreen(quickestTapMs);
+                leaveMatch("pauseExitButton", "quitYesButton", "main menu");
+                if (rig.scene() != "gui") return fail("the pause menu of bout " + std::to_string(bout) + " did not quit");
             }
         }
+        state.counters["longest_turn_between_entries_ms"] = game.longestTurnMs();
     } catch (const std::exception& error) {
         state.SkipWithError(error.what());
         return;

@@ -49,6 +49,14 @@ std::string assets()
     return BOXING_ASSET_DIR;
 }
 
+// The game binary timed as a whole program: this build's, or BOXING_BENCH_GAME_BINARY (with
+// BOXING_ASSETS for its assets) to pair another build's game with the same bare program.
+std::string gameBinary()
+{
+    if (const char* other = std::getenv("BOXING_BENCH_GAME_BINARY")) return other;
+    return BOXING_GAME_BINARY;
+}
+
 // The game's window: 320 x 480 points at scale 2, as the game opens it by default.
 engine::sdl::SdlOptions windowOptions(const std::filesystem::path& documents)
 {
@@ -84,7 +92,7 @@ void useDummyAudioUnlessSet() { ::setenv("SDL_AUDIODRIVER", "dummy", 0); }
 struct LaunchPhases {
     double window = 0;      // SDL, the window, the renderer, fonts and the mixer
     double startUp = 0;     // the engine and the app's start-up: saved files, music, main menu
-    double firstFrame = 0;  // the first frame: the main menu's images loaded, drawn, presented
+    double firstFrame = 0;  // the first frame: the main menu's images loaded, drawn, handed to the display
     double total() const { return window + startUp + firstFrame; }
 };
 
@@ -106,7 +114,8 @@ bool launchToFirstFrame(const engine::sdl::SdlOptions& options, LaunchPhases& ph
     start = Clock::now();
     engine::sdl::FrameLoop loop(engine, platform);
     loop.step();
-    phases.firstFrame = secondsSince(start);
+    // To the present itself, as the game's own mark; not the texture work that follows it.
+    phases.firstFrame = std::chrono::duration<double>(platform.lastPresentTime() - start).count();
     return engine.scenes().currentName() == "gui";
 }
 
@@ -156,7 +165,7 @@ void LaunchToFirstMenuFrame(benchmark::State& state)
 }
 BENCHMARK(LaunchToFirstMenuFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The floor: SDL video, the same window and renderer, one cleared frame presented.
+// The floor: SDL video, the same window and renderer, one frame with a texture presented.
 void BareWindowFirstFrame(benchmark::State& state)
 {
     std::vector<double> millis;
@@ -215,7 +224,7 @@ void timeProgram(benchmark::State& state, const std::vector<std::string>& args)
 void ProcessGameOneFrame(benchmark::State& state)
 {
     ScratchFolder documents("process");
-    timeProgram(state, {BOXING_GAME_BINARY, "--width", "640", "--height", "960", "--scale", "2", "--frames", "1",
+    timeProgram(state, {gameBinary(), "--width", "640", "--height", "960", "--scale", "2", "--frames", "1",
                         "--assets", assets(), "--documents", documents.path().string()});
 }
 BENCHMARK(ProcessGameOneFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -275,14 +284,14 @@ ProgramRun runToFirstFrame(const std::vector<std::string>& args)
 }
 
 // The launch goal, measured as whole programs side by side: each round runs the bare SDL
-// program and then the game binary (--frames 1), each from its spawn to the first frame it
-// presented, so that both meet the same load. Reports the median of each, the median of the
-// paired ratios, and (for scale) both from spawn to exit.
+// program and then the game binary (--frames 1), both in a 640 x 960 window, each from its
+// spawn to the first frame it presented, so that both meet the same load. Reports the
+// median of each, the median of the paired ratios, and (for scale) both from spawn to exit.
 void LaunchPairedWithBareProgram(benchmark::State& state)
 {
     useDummyAudioUnlessSet();
     ScratchFolder documents("paired");
-    const std::vector<std::string> game{BOXING_GAME_BINARY, "--width", "320", "--height", "480", "--scale", "2",
+    const std::vector<std::string> game{gameBinary(), "--width", "640", "--height", "960", "--scale", "2",
                                         "--frames", "1", "--assets", assets(), "--documents",
                                         documents.path().string(), "--verbose"};
     const std::vector<std::string> bare{BOXING_BARE_WINDOW_BINARY};
@@ -364,7 +373,7 @@ void QuitToProcessGone(benchmark::State& state)
 {
     useDummyAudioUnlessSet();
     ScratchFolder documents("quit");
-    const std::vector<std::string> game{BOXING_GAME_BINARY, "--width", "640", "--height", "960", "--scale", "2",
+    const std::vector<std::string> game{gameBinary(), "--width", "640", "--height", "960", "--scale", "2",
                                         "--assets", assets(), "--documents", documents.path().string(), "--verbose"};
     // Warm-up: the first run also creates the saved files.
     if (!quitToProcessGone(game)) {
@@ -409,6 +418,7 @@ void WindowMatchFrameEveryEffect(benchmark::State& state)
                     engine.advance(frame % 3 == 0 ? 16 : 17);
                     engine.render();
                     platform.present();
+                    platform.workBetweenFrames();
                     ++frame;
                     if (frame % 60 == 0) {
                         state.PauseTiming();

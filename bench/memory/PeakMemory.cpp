@@ -4,7 +4,13 @@
 // reports the peak resident memory of the process, and the memory held on the main menu at
 // launch and after the run. Built twice: on the headless backend, and (with
 // BOXING_BENCH_WINDOW) in a real window, where every image is decoded into a texture; that
-// one first runs the bare SDL program (bench_bare_window) and reports its peak beside.
+// one first runs the bare SDL program (bench_bare_window) and reports its peak beside, and
+// the floor no run of the game can go below: the bare program's peak plus the most
+// textures a screen of the run had on screen at once (the images it shows and the texts it
+// draws; a match's first frame, as a rule). It also says what was on screen and what was
+// held when the peak was reached. Frames are turns of the game's own frame loop: drawn
+// when the screen changed, then the work between frames; on the menus and the poster they
+// come at 60 a second of real time, so that the worker reads ahead as it does in the game.
 //
 //   bench_peak_memory [bout ...]
 
@@ -13,12 +19,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -73,12 +82,23 @@ void report(const char* what, FILE* out)
     std::fflush(out);
 }
 
+#ifdef BOXING_BENCH_WINDOW
+// On a screen, the time passes in real time, at 60 frames a second as in the game: the
+// worker reads ahead for the next screen meanwhile (the poster stands for 3 s).
+constexpr engine::Ms waitStep = 16;
+#else
+constexpr engine::Ms waitStep = frameStep;
+#endif
+
 // Time passes frame by frame on the current screen.
 void wait(GameRig& rig, engine::Ms time, const std::function<void()>& frame)
 {
-    for (engine::Ms waited = 0; waited < time; waited += frameStep) {
-        rig.engine().advance(frameStep);
+    for (engine::Ms waited = 0; waited < time; waited += waitStep) {
+        rig.engine().advance(waitStep);
         frame();
+#ifdef BOXING_BENCH_WINDOW
+        std::this_thread::sleep_for(std::chrono::milliseconds(waitStep));
+#endif
     }
 }
 
@@ -181,9 +201,26 @@ try {
     engine::Engine engine(platform, std::make_unique<engine::SeededRandom>(1));
     GameRig rig(engine);
 #ifdef BOXING_BENCH_WINDOW
+    long peakSeenKiB = 0;
+    long onScreenAtPeakKiB = 0;
+    long heldAtPeakKiB = 0;
+    long mostOnScreenKiB = 0;
     auto frame = [&] {
-        engine.render();
-        platform.present();
+        if (engine.renderIfChanged()) {
+            platform.present();
+        } else {
+            platform.keepFrame();
+        }
+        const long onScreenKiB =
+            static_cast<long>((platform.textures().bytesInUse() + platform.sdlRenderer().textBytesDrawn()) / 1024);
+        mostOnScreenKiB = std::max(mostOnScreenKiB, onScreenKiB);
+        // The peak rose during this frame or the turns before it: what was on screen then.
+        if (const long now = peakKiB(); now > peakSeenKiB) {
+            peakSeenKiB = now;
+            onScreenAtPeakKiB = onScreenKiB;
+            heldAtPeakKiB = static_cast<long>(platform.textures().textureBytes() / 1024);
+        }
+        platform.workBetweenFrames();
     };
 #else
     auto frame = [&] { engine.render(); };
@@ -195,6 +232,10 @@ try {
     std::fprintf(out, "LAST_MENU_RSS_KIB %ld\n", memory.lastMenuKiB);
 #ifdef BOXING_BENCH_WINDOW
     std::fprintf(out, "BARE_PEAK_RSS_KIB %ld\n", bareKiB);
+    std::fprintf(out, "ON_SCREEN_AT_PEAK_KIB %ld\n", onScreenAtPeakKiB);
+    std::fprintf(out, "TEXTURES_HELD_AT_PEAK_KIB %ld\n", heldAtPeakKiB);
+    std::fprintf(out, "MOST_ON_SCREEN_KIB %ld\n", mostOnScreenKiB);
+    std::fprintf(out, "FLOOR_KIB %ld\n", bareKiB + mostOnScreenKiB);
 #endif
     return memory.failures == 0 ? 0 : 1;
 } catch (const std::exception& error) {

@@ -113,6 +113,16 @@ void Group::draw(Renderer& renderer, Point origin, double parentAlpha) const {
     for (const auto& child : children) child->draw(renderer, here, a);
 }
 
+std::optional<Ms> Group::nextChangeAt() const {
+    if (!isVisible || isRemoved() || alpha <= 0) return std::nullopt;
+    std::optional<Ms> earliest;
+    for (const auto& child : children_) {
+        const auto at = child->nextChangeAt();
+        if (at && (!earliest || *at < *earliest)) earliest = at;
+    }
+    return earliest;
+}
+
 void Group::detach(DisplayObject* child) {
     auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return;

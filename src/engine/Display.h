@@ -57,6 +57,10 @@ public:
     virtual const Group* asGroup() const { return nullptr; }
 
     virtual void draw(Renderer& renderer, Point origin, double parentAlpha) const = 0;
+    // The clock time at which what this object draws changes by itself (an animation's
+    // next frame), if it is drawn and will; nothing for an object that changes only when
+    // it is changed.
+    virtual std::optional<Ms> nextChangeAt() const { return std::nullopt; }
 
 protected:
     DisplayObject() = default;
@@ -80,6 +84,8 @@ public:
     // Depth-first search by name, this group included; nullptr if none.
     std::shared_ptr<DisplayObject> findByName(const std::string& childName) const;
     void draw(Renderer& renderer, Point origin, double parentAlpha) const override;
+    // The earliest of the changes its drawn content makes by itself.
+    std::optional<Ms> nextChangeAt() const override;
 
 private:
     friend class DisplayObject;

@@ -114,14 +114,38 @@ void Engine::handOverSaves() {
 }
 
 void Engine::render() {
-    Renderer& renderer = platform_.renderer();
-    renderer.beginFrame();
-    stage_->draw(renderer, Point{0, 0}, 1);
-    renderer.endFrame();
-    // The frame's log lines reach the console with the frame itself.
-    log_.flush();
+    requestRedraw();
+    renderIfChanged();
 }
 
-void Engine::refreshViewport() { viewport_.setWindowSize(platform_.windowPixelWidth(), platform_.windowPixelHeight()); }
+bool Engine::renderIfChanged() {
+    recorded_.beginFrame();
+    stage_->draw(recorded_, Point{0, 0}, 1);
+    recorded_.endFrame();
+    const bool draw = redrawAsked_ || !(recorded_ == shown_);
+    if (draw) {
+        recorded_.replay(platform_.renderer());
+        shown_.swap(recorded_);
+        redrawAsked_ = false;
+    }
+    // The frame's log lines reach the console with the frame itself.
+    log_.flush();
+    return draw;
+}
+
+std::optional<Ms> Engine::nextChangeDue() const {
+    // A running transition moves its object on every frame; a scene change waits for none.
+    if (tweener_.nextEnd() || scenes_.hasPending()) return clock_.now();
+    std::optional<Ms> due = scheduler_.nextDue();
+    if (const auto frame = stage_->nextChangeAt(); frame && (!due || *frame < *due)) due = frame;
+    if (due) due = std::max(*due, clock_.now());
+    return due;
+}
+
+void Engine::refreshViewport() {
+    viewport_.setWindowSize(platform_.windowPixelWidth(), platform_.windowPixelHeight());
+    // The same content falls on other pixels.
+    requestRedraw();
+}
 
 }  // namespace engine

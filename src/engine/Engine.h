@@ -14,6 +14,7 @@
 #include "engine/Ads.h"
 #include "engine/Alerts.h"
 #include "engine/DisplayFactory.h"
+#include "engine/DrawList.h"
 #include "engine/Keys.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -72,7 +73,18 @@ public:
     // Applies a deferred scene change now (after start-up code runs, for instance).
     void settle();
 
+    // Draws the frame, whatever it shows.
     void render();
+    // Draws the frame only when it differs from the last one drawn, or when a redraw was
+    // asked for since; true when it drew. An unchanged screen costs no drawing.
+    bool renderIfChanged();
+    // The next renderIfChanged draws even an unchanged frame (the window lost its pixels,
+    // or a picture of the frame is wanted).
+    void requestRedraw() { redrawAsked_ = true; }
+    // The clock time at which the screen may change without any touch, key or other event:
+    // now while a transition runs, else the next timer or the next frame of an animation
+    // on screen; nothing when the screen stays as it is until something happens.
+    std::optional<Ms> nextChangeDue() const;
 
     // Re-reads the window size from the platform.
     void refreshViewport();
@@ -99,6 +111,9 @@ private:
     TimerScope appTimers_;
     TouchDispatcher touches_;
     KeyHandler keyHandler_;
+    DrawList shown_;     // the frame last drawn
+    DrawList recorded_;  // the frame being made
+    bool redrawAsked_ = true;
 };
 
 }  // namespace engine

@@ -69,10 +69,12 @@ void LogOutput::writeToFile(Severity severity, const std::string& line) {
 
 void LogOutput::write(Severity severity, const std::string& text) {
     const std::lock_guard lock(mutex_);
+    const bool toTerminal = verbose_ || severity != Severity::Info;
+    if (!toTerminal && !fileOpen_ && !holdForFile_) return;  // nowhere to go
     std::string line = text;
     line.push_back('\n');
     // One write of the whole line, so that lines from two threads never mix.
-    if (verbose_ || severity != Severity::Info) {
+    if (toTerminal) {
         terminal_->write(line.data(), static_cast<std::streamsize>(line.size()));
         if (severity != Severity::Info) terminal_->flush();
     }

@@ -22,8 +22,8 @@
 // Two ways to run, chosen once per build (modeOfThisBuild): on a thread of its own, or in
 // bounded steps pumped between frames by the game thread (a build without threads).
 //
-// Every member may be called from any thread. The destructor writes everything handed
-// over, then stops.
+// Every member may be called from any thread, but pump() from one only (the game's). The
+// destructor writes everything handed over, then stops.
 
 #include <condition_variable>
 #include <cstdint>

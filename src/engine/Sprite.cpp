@@ -86,6 +86,20 @@ Size Sprite::size() const {
     return sheet_->frame(frame()).drawnSize;
 }
 
+std::optional<Ms> Sprite::nextChangeAt() const {
+    if (!playing_ || !isVisible || isRemoved() || alpha <= 0 || !sheet_) return std::nullopt;
+    const SequenceData& s = current();
+    if (s.frames.size() < 2) return std::nullopt;  // one frame: nothing ever changes
+    const auto n = static_cast<Ms>(s.frames.size());
+    const Ms time = passTime(s);
+    const Ms step = std::max<Ms>(elapsed(), 0) * n / time;
+    // The last frame of a finished pass stays.
+    if (s.loopCount > 0 && step + 1 >= n * s.loopCount) return std::nullopt;
+    // Step k + 1 starts at the first whole millisecond where elapsed * n / time reaches it.
+    const Ms nextStepAt = ((step + 1) * time + n - 1) / n;
+    return startedAt_ + nextStepAt;
+}
+
 void Sprite::draw(Renderer& renderer, Point origin, double parentAlpha) const {
     if (!isVisible || isRemoved() || !sheet_) return;
     const double a = parentAlpha * alpha;

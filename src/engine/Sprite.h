@@ -38,6 +38,8 @@ public:
 
     Size size() const override;
     void draw(Renderer& renderer, Point origin, double parentAlpha) const override;
+    // While it plays on screen: the time its next frame shows.
+    std::optional<Ms> nextChangeAt() const override;
 
 private:
     Ms elapsed() const;

@@ -202,6 +202,8 @@ void PauseMenu::showRestartConfirm()
     d.matchFlags.pauseMenuActive = true;
     setShown(d.smallMenuPanel, true);
     setShown(restartConfirmText, true);
+    // A new try starts on the bout's poster: its images are read while the player decides.
+    match_.context.engine.platform().prefetchImages(posterImages(match_.context.state.levelSelect));
     setShown(closeConfirmButton, true);
     setShown(d.confirmNoButton, true);
     setShown(d.restartYesButton, true);

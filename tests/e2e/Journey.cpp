@@ -1,5 +1,6 @@
 #include "Journey.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -326,8 +327,9 @@ bool Journey::savedAtLeast(const std::string& file, int bout, int atLeast, std::
 
 // From the OK in the quit dialog (the moment the game logs, on the monotonic clock that
 // steady_clock reads too) to the process gone, every save flushed on the way. The bound
-// is the player's "at once" with room for a busy machine: the game itself takes about a
-// tenth of it.
+// is the player's "at once", half a second, stretched by how far the machine is loaded
+// past its cores (a busy CI machine shares each core among several processes); quiet, the
+// game takes about a fifth of it.
 bool Journey::checkQuitTime(std::chrono::steady_clock::time_point ended)
 {
     std::ifstream in(dir_ / "game.log");
@@ -342,7 +344,14 @@ bool Journey::checkQuitTime(std::chrono::steady_clock::time_point ended)
     std::ostringstream text;
     text << "the game ended by itself after OK, status 0, " << std::lround(took) << " ms after the OK";
     note(text.str());
-    if (took > quitBudgetMs) return fail("the game took " + std::to_string(std::lround(took)) + " ms to end after OK");
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    const double cores = std::max(1u, std::thread::hardware_concurrency());
+    const double budget = quitBudgetMs * std::max(1.0, load / cores);
+    if (took > budget) {
+        return fail("the game took " + std::to_string(std::lround(took)) + " ms to end after OK (allowed " +
+                    std::to_string(std::lround(budget)) + " ms at load " + std::to_string(load) + ")");
+    }
     return true;
 }
 

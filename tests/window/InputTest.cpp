@@ -181,13 +181,22 @@ TEST(FrameLoop, RunsTheGivenNumberOfFramesAtSixtyAndSavesTheLastOne) {
     const double start = clock.elapsedMs();
     window.loop().run();
     EXPECT_EQ(window.loop().frames(), 30);
-    // 30 frames at 60 a second: a sixtieth of a second between each two, 29 waits in all.
-    EXPECT_EQ(clock.delays().size(), 29u);
-    for (const auto wait : clock.delays()) {
+    // 30 frames at 60 a second: a sixtieth of a second between each two, 29 waits in all,
+    // asleep (the screen does not change) or not.
+    std::vector<std::uint32_t> waits = clock.delays();
+    for (const auto& wait : clock.eventWaits()) {
+        ASSERT_TRUE(wait.has_value()) << "a frame limit counts periods: no wait without an end";
+        waits.push_back(*wait);
+    }
+    EXPECT_EQ(waits.size(), 29u);
+    for (const auto wait : waits) {
         EXPECT_GE(wait, 16u);
         EXPECT_LE(wait, 17u);
     }
     EXPECT_NEAR(clock.elapsedMs() - start, 29 * 1000.0 / 60, 1.0);
+    // The screen never changes: only the first frame and the one saved are drawn (and any
+    // the window itself asks for as it opens).
+    EXPECT_LT(window.loop().framesDrawn(), 30);
     EXPECT_TRUE(std::filesystem::exists(window.dir() / "documents" / "last.png"));
 }
 

@@ -1,5 +1,7 @@
 #include "AssetWriter.h"
 
+#include "PngWriter.h"
+
 #include <jpeglib.h>
 #include <lame/lame.h>
 
@@ -54,12 +56,6 @@ SurfacePtr render(int width, int height, int scale, const Painter& paint) {
     }
     cairo_surface_flush(surface.get());
     return surface;
-}
-
-void writePng(cairo_surface_t* surface, const std::string& path) {
-    if (cairo_surface_write_to_png(surface, path.c_str()) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("cannot write " + path);
-    }
 }
 
 struct FileCloser {

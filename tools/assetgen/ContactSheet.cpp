@@ -1,5 +1,6 @@
 #include "ContactSheet.h"
 
+#include "PngWriter.h"
 #include "Style.h"
 
 #include <cairo.h>
@@ -120,9 +121,7 @@ void writeContactSheet(const std::string& assetDir, const std::vector<std::strin
         style::fittedText(cr.get(), images[i], x + cellWidth / 2.0, y + pictureHeight + 12, 11, cellWidth - 8,
                           style::paper);
     }
-    if (cairo_surface_write_to_png(sheet.get(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error("cannot write " + path);
-    }
+    writePng(sheet.get(), path);
 }
 
 }  // namespace assetgen

@@ -58,6 +58,9 @@ public:
     Texture loadTexture(const std::string& file) override;
     void releaseTexture(const Texture&) override { ++releasedTextures_; }
     int releasedTextureCount() const { return releasedTextures_; }
+    void prefetchImages(const std::vector<std::string>& files) override { namedAhead_ = files; }
+    // The files the current screen last named for the screens that may follow.
+    const std::vector<std::string>& namedAhead() const { return namedAhead_; }
     Size measureText(const std::string& text, double fontSize) override;
     Renderer& renderer() override;
     AudioOutput& audio() override;
@@ -102,6 +105,7 @@ private:
     std::vector<std::string> files_;  // by texture id: one id per file read
     std::unordered_map<std::string, KnownImage> knownImages_;
     std::vector<std::string> loadedFiles_;
+    std::vector<std::string> namedAhead_;
     bool idleTimerEnabled_ = true;
     bool statusBarHidden_ = false;
     bool quitRequested_ = false;

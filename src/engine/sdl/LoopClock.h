@@ -4,6 +4,7 @@
 // own speed in the way.
 
 #include <cstdint>
+#include <optional>
 
 namespace engine::sdl {
 
@@ -14,6 +15,9 @@ public:
     virtual std::uint64_t counter() = 0;    // a finer steady count ...
     virtual std::uint64_t frequency() = 0;  // ... of this many a second
     virtual void delay(std::uint32_t milliseconds) = 0;
+    // Sleeps until the window has an event queued, or `milliseconds` have passed (none: no
+    // limit); the event stays queued. True when there is one.
+    virtual bool waitForEvent(std::optional<std::uint32_t> milliseconds) = 0;
 };
 
 class SdlLoopClock final : public LoopClock {
@@ -22,6 +26,7 @@ public:
     std::uint64_t counter() override;
     std::uint64_t frequency() override;
     void delay(std::uint32_t milliseconds) override;
+    bool waitForEvent(std::optional<std::uint32_t> milliseconds) override;
 };
 
 }  // namespace engine::sdl

@@ -69,7 +69,7 @@ std::string usageText() {
            "  --height H         window height in screen points (with --width)\n"
            "  --scale S          art scale, 0.25 to 8: \"@2x\" images from 1.5 on (default 2); with no size\n"
            "                     given, the window is 320 x 480 points times S\n"
-           "  --frames N         quit after N frames\n"
+           "  --frames N         quit after N frames (sixtieths of a second, drawn or not)\n"
            "  --screenshot FILE  save the last frame as a PNG file before quitting (into a folder that exists)\n"
            "  --assets DIR       asset folder (default $BOXING_ASSETS, else assets/ beside the program)\n"
            "  --documents DIR    saved progress folder (default $BOXING_DOCUMENTS, else the per-user folder)\n"

@@ -6,6 +6,7 @@
 // from 1.5 on) and, when no size is given, the window: 320 x 480 points times the scale.
 // No window opens larger than the display's usable area: it is shrunk, keeping its shape.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ struct SdlOptions {
     double imageSuffixScale = 1.5;
     // The images of the first screen: read while the window opens.
     std::vector<std::string> firstImages;
+    // Pictures of this many pixels or more (10 MB: the interface sheet at "@2x") are made
+    // into textures over the frames after the first that shows them.
+    std::size_t gradualTextureFromPixels = 2'500'000;
 };
 
 struct ParsedOptions {

@@ -112,6 +112,8 @@ std::shared_ptr<LogOutput> makeLogOutput(bool verbose) {
 
 // Time spent a frame making textures of images read ahead.
 constexpr double prefetchUploadMsPerFrame = 4;
+// Time spent a frame giving back the textures of a screen that was left.
+constexpr double releaseMsPerFrame = 2;
 
 }  // namespace
 
@@ -217,7 +219,8 @@ SdlPlatform::SdlPlatform(SdlOptions options)
 
     fonts_ = std::make_unique<FontCache>(fontSearch.get(), log_);
     textures_ = std::make_unique<TextureStore>(*sdlRenderer_, *decoder_, log_,
-                                               ImageVariant{options_.imageSuffix, options_.imageSuffixScale});
+                                               ImageVariant{options_.imageSuffix, options_.imageSuffixScale},
+                                               TextureUploads{options_.gradualTextureFromPixels});
     textures_->prefetch(firstImages_);
     firstImages_.clear();
     renderer_ = std::make_unique<SdlRenderer>(*sdlRenderer_, viewport_, *fonts_, log_, *textures_);
@@ -337,8 +340,15 @@ void SdlPlatform::hideStatusBar() { log_.line("system: no status bar to hide on 
 
 void SdlPlatform::present() {
     SDL_RenderPresent(sdlRenderer_.get());
-    textures_->afterPresent(prefetchUploadMsPerFrame);
+    lastPresentTime_ = std::chrono::steady_clock::now();
+    textures_->noteFrameShown();
 }
+
+void SdlPlatform::keepFrame() { textures_->noteFrameShown(); }
+
+void SdlPlatform::workBetweenFrames() { textures_->afterPresent(prefetchUploadMsPerFrame, releaseMsPerFrame); }
+
+bool SdlPlatform::hasWorkBetweenFrames() const { return textures_->hasWorkBetweenFrames(); }
 
 SurfacePtr SdlPlatform::captureFrame() {
     const int w = viewport_.windowWidth();

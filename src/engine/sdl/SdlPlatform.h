@@ -3,6 +3,7 @@
 // letterboxed onto it, images through SDL_image, texts through SDL_ttf in the system's
 // sans-serif font, audio through SDL_mixer, and the per-user documents folder.
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -95,9 +96,17 @@ public:
     // Touch coordinates (0..1 across the window) to content units.
     Point normalizedToContent(double x, double y) const;
 
-    // Shows the frame drawn, then gives back the textures no screen took over and makes
-    // a few textures of images read ahead.
+    // Shows the frame drawn.
     void present();
+    // No frame was drawn: the one on screen stays, unchanged.
+    void keepFrame();
+    // Between frames, once the frame is shown: gives back a few of the textures no screen
+    // took over and makes a few textures of images read ahead.
+    void workBetweenFrames();
+    // Something is left for workBetweenFrames to do.
+    bool hasWorkBetweenFrames() const;
+    // When the last frame was handed to the display (before the work that followed it).
+    std::chrono::steady_clock::time_point lastPresentTime() const { return lastPresentTime_; }
     // The frame drawn so far (call after rendering, before present), as RGBA pixels.
     SurfacePtr captureFrame();
     bool saveScreenshot(const std::filesystem::path& file);
@@ -139,6 +148,7 @@ private:
     Viewport viewport_;
     std::unique_ptr<FontCache> fonts_;
     std::unique_ptr<TextureStore> textures_;
+    std::chrono::steady_clock::time_point lastPresentTime_{};
     std::unique_ptr<SdlRenderer> renderer_;
     std::filesystem::path documentsDir_;
     std::unique_ptr<SdlAudio> audio_;

@@ -63,13 +63,13 @@ void SdlRenderer::beginFrame() {
 
 void SdlRenderer::drawTexture(const Texture& texture, const Rect& source, const Rect& destination, double alpha) {
     if (alpha <= 0) return;
-    SDL_Texture* t = textures_.get(texture.id);
-    if (t == nullptr) return;
     const SDL_Rect src{static_cast<int>(std::lround(source.x)), static_cast<int>(std::lround(source.y)),
                        static_cast<int>(std::lround(source.width)), static_cast<int>(std::lround(source.height))};
+    const TextureStore::DrawSource from = textures_.drawSource(texture.id, src);
+    if (from.texture == nullptr) return;
     const SDL_FRect dst = toWindow(destination);
-    SDL_SetTextureAlphaMod(t, toByte(alpha));
-    SDL_RenderCopyF(&renderer_, t, &src, &dst);
+    SDL_SetTextureAlphaMod(from.texture, toByte(alpha));
+    SDL_RenderCopyF(&renderer_, from.texture, &from.area, &dst);
 }
 
 void SdlRenderer::fillRect(const Rect& destination, Color color, double alpha) {
@@ -113,6 +113,14 @@ void SdlRenderer::drawText(const std::string& text, double fontSize, Color color
     SDL_SetTextureColorMod(cached->texture.get(), toByte(color.r), toByte(color.g), toByte(color.b));
     SDL_SetTextureAlphaMod(cached->texture.get(), toByte(a));
     SDL_RenderCopy(&renderer_, cached->texture.get(), nullptr, &dst);
+}
+
+std::size_t SdlRenderer::textBytesDrawn() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, text] : texts_) {
+        if (text.lastUsedFrame == frame_) bytes += static_cast<std::size_t>(text.width) * static_cast<std::size_t>(text.height) * 4;
+    }
+    return bytes;
 }
 
 void SdlRenderer::endFrame() {

@@ -37,6 +37,8 @@ public:
     void endFrame() override;
 
     std::size_t cachedTextCount() const { return texts_.size(); }
+    // The pixels of the texts the last frame drew, 4 bytes each.
+    std::size_t textBytesDrawn() const;
 
 private:
     struct CachedText {

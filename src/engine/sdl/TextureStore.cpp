@@ -16,8 +16,9 @@ namespace {
 constexpr int trimDelayFrames = 3;
 }  // namespace
 
-TextureStore::TextureStore(SDL_Renderer& renderer, DecodeWorker& worker, Logger& log, ImageVariant variant)
-    : renderer_(renderer), worker_(worker), log_(log), variant_(std::move(variant)) {}
+TextureStore::TextureStore(SDL_Renderer& renderer, DecodeWorker& worker, Logger& log, ImageVariant variant,
+                           TextureUploads uploads)
+    : renderer_(renderer), worker_(worker), log_(log), variant_(std::move(variant)), uploads_(uploads) {}
 
 Texture TextureStore::load(const std::filesystem::path& assetDir, const std::string& file, double imageScale) {
     const ImageFile chosen = chooseImageFile(assetDir, file, imageScale, variant_.suffix, variant_.fromScale);
@@ -60,23 +61,29 @@ int TextureStore::store(const ImageFile& file, SurfacePtr surface, const std::st
                       ": the file was cut short; showing what could be read of it");
         }
     }
-    TexturePtr texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
-    if (!texture) {
-        log_.warn("image: cannot make a texture of " + name + ": " + SDL_GetError());
-        return -1;
-    }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     Entry entry;
-    entry.texture = std::move(texture);
     entry.path = file.path;
     entry.name = name;
     entry.width = surface->w;
     entry.height = surface->h;
     entry.scale = file.scale;
-    surface.reset();  // the pixels live in the texture now
+    const std::size_t pixels = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h);
+    if (pixels >= uploads_.gradualFromPixels && GradualTexture::supportsFormat(renderer_, surface->format->format)) {
+        entry.gradual = std::make_unique<GradualTexture>(renderer_, std::move(surface), uploads_.bandRows);
+    } else {
+        TexturePtr texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+        if (!texture) {
+            log_.warn("image: cannot make a texture of " + name + ": " + SDL_GetError());
+            return -1;
+        }
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        entry.texture = std::move(texture);
+        surface.reset();  // the pixels live in the texture now
+    }
+    entry.generation = nextGeneration_++;
     // Reuse the slot of a texture given back before growing the table.
     std::size_t slot = 0;
-    while (slot < entries_.size() && entries_[slot].texture) ++slot;
+    while (slot < entries_.size() && entries_[slot].occupied()) ++slot;
     if (slot == entries_.size()) entries_.emplace_back();
     entries_[slot] = std::move(entry);
     byPath_[file.path] = static_cast<int>(slot);
@@ -86,8 +93,19 @@ int TextureStore::store(const ImageFile& file, SurfacePtr surface, const std::st
 void TextureStore::release(int id) {
     if (id < 0 || static_cast<std::size_t>(id) >= entries_.size()) return;
     Entry& entry = entries_[static_cast<std::size_t>(id)];
-    if (!entry.texture || entry.users <= 0) return;
-    if (--entry.users == 0 && !entry.kept) unused_.push_back(id);
+    if (!entry.occupied() || entry.users <= 0) return;
+    if (--entry.users == 0 && !entry.kept) {
+        // Named ahead for the screen that follows: it stays for that one, as if read ahead.
+        if (wishes_.count(entry.path) != 0) {
+            entry.wished = true;
+        } else {
+            giveBack(id);
+        }
+    }
+}
+
+void TextureStore::giveBack(int id) {
+    unused_.push_back(Unused{id, entries_[static_cast<std::size_t>(id)].generation, presented_});
 }
 
 void TextureStore::drop(int id) {
@@ -100,7 +118,7 @@ void TextureStore::keepForApp(const std::string& file) {
     keptNames_.insert(file);
     // Already loaded: whichever variant it is, it stays.
     for (Entry& entry : entries_) {
-        if (entry.texture && entry.name == file) entry.kept = true;
+        if (entry.occupied() && entry.name == file) entry.kept = true;
     }
 }
 
@@ -115,31 +133,52 @@ void TextureStore::prefetch(const std::vector<ChosenImage>& images) {
     for (const ChosenImage& image : images) {
         if (wishes.count(image.file.path) != 0) continue;
         wishes[image.file.path] = Wish{image.name, image.file.scale};
-        if (byPath_.count(image.file.path) == 0) toDecode.push_back(image.file.path);
+        const auto held = byPath_.find(image.file.path);
+        if (held == byPath_.end()) {
+            toDecode.push_back(image.file.path);
+            continue;
+        }
+        // Given back by the screen just left and named again: it stays, as if read ahead,
+        // instead of going and being read again on the spot.
+        Entry& entry = entries_[static_cast<std::size_t>(held->second)];
+        if (entry.users == 0 && !entry.kept) entry.wished = true;
     }
-    // Made for the previous wish and not taken: given back.
+    // Made for the previous wish and not taken: given back between frames.
     for (std::size_t id = 0; id < entries_.size(); ++id) {
         Entry& entry = entries_[id];
-        if (entry.texture && entry.wished && wishes.count(entry.path) == 0) drop(static_cast<int>(id));
+        if (entry.occupied() && entry.wished && wishes.count(entry.path) == 0) {
+            entry.wished = false;
+            if (entry.users == 0 && !entry.kept) giveBack(static_cast<int>(id));
+        }
     }
     wishes_ = std::move(wishes);
     worker_.want(toDecode);
 }
 
-void TextureStore::afterPresent(double budgetMs) {
+bool TextureStore::releaseUnused(double budgetMs) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
     bool gaveBack = false;
-    for (int id : unused_) {
-        Entry& entry = entries_[static_cast<std::size_t>(id)];
-        if (entry.texture && entry.users == 0 && !entry.kept && !entry.wished) {
-            drop(id);
-            gaveBack = true;
+    while (!unused_.empty() && unused_.front().shownWhenGiven < presented_) {
+        const Unused next = unused_.front();
+        unused_.pop_front();
+        Entry& entry = entries_[static_cast<std::size_t>(next.id)];
+        // Taken over meanwhile, or its slot holds another texture by now: it stays.
+        if (!entry.occupied() || entry.generation != next.generation || entry.users != 0 || entry.kept || entry.wished) {
+            continue;
         }
+        drop(next.id);
+        gaveBack = true;
+        if (static_cast<double>(SDL_GetPerformanceCounter() - start) > budgetMs * ticksPerMs) break;
     }
-    unused_.clear();
+    return gaveBack;
+}
+
+void TextureStore::afterPresent(double budgetMs, double releaseBudgetMs) {
     // The driver frees a destroyed texture's pixels only once it has drawn past it, and the
     // last pictures read ahead are freed as they are uploaded: the memory goes back to the
     // system a few frames later.
-    if (gaveBack) framesToTrim_ = trimDelayFrames;
+    if (releaseUnused(releaseBudgetMs)) framesToTrim_ = trimDelayFrames;
 
     const Uint64 start = SDL_GetPerformanceCounter();
     const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
@@ -159,7 +198,47 @@ void TextureStore::afterPresent(double budgetMs) {
         if (wishes_.empty()) framesToTrim_ = trimDelayFrames;
         if (static_cast<double>(SDL_GetPerformanceCounter() - start) > budgetMs * ticksPerMs) break;
     }
+    fillGradualTextures(start, budgetMs);
     if (framesToTrim_ > 0 && --framesToTrim_ == 0) returnFreedMemory();
+}
+
+// At least one step a frame, so that every picture gets whole; more while time is left.
+void TextureStore::fillGradualTextures(Uint64 start, double budgetMs) {
+    const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+    bool first = true;
+    for (Entry& entry : entries_) {
+        while (entry.gradual && entry.gradual->pending()) {
+            if (!first && static_cast<double>(SDL_GetPerformanceCounter() - start) > budgetMs * ticksPerMs) return;
+            first = false;
+            if (!entry.gradual->step()) {
+                log_.warn("image: cannot make the whole texture of " + entry.name + ": " + SDL_GetError() +
+                          "; it is drawn from pages");
+                break;
+            }
+            if (entry.gradual->full()) {
+                log_.line("image: " + entry.name + " whole, drawn from " + std::to_string(entry.gradual->pageCount()) +
+                          " pages until now");
+                entry.texture = entry.gradual->takeFull();
+                entry.gradual.reset();  // its pages and decoded pixels
+                framesToTrim_ = trimDelayFrames;
+            }
+        }
+    }
+}
+
+TextureStore::DrawSource TextureStore::drawSource(int id, const SDL_Rect& area) {
+    if (id < 0 || static_cast<std::size_t>(id) >= entries_.size()) return DrawSource{};
+    Entry& entry = entries_[static_cast<std::size_t>(id)];
+    if (entry.gradual) return entry.gradual->source(area);
+    return DrawSource{entry.texture.get(), area};
+}
+
+bool TextureStore::held(int id) const {
+    return id >= 0 && static_cast<std::size_t>(id) < entries_.size() && entries_[static_cast<std::size_t>(id)].occupied();
+}
+
+bool TextureStore::uploadsPending() const {
+    return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.gradual && e.gradual->pending(); });
 }
 
 SDL_Texture* TextureStore::get(int id) const {
@@ -169,15 +248,27 @@ SDL_Texture* TextureStore::get(int id) const {
 
 std::size_t TextureStore::textureCount() const {
     return static_cast<std::size_t>(
-        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.texture != nullptr; }));
+        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.occupied(); }));
 }
 
 std::size_t TextureStore::textureBytes() const {
     std::size_t bytes = 0;
     for (const Entry& e : entries_) {
-        if (e.texture) bytes += static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
+        if (e.occupied()) bytes += static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
     }
     return bytes;
+}
+
+std::size_t TextureStore::bytesInUse() const {
+    std::size_t bytes = 0;
+    for (const Entry& e : entries_) {
+        if (e.occupied() && e.users > 0) bytes += static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
+    }
+    return bytes;
+}
+
+bool TextureStore::hasWorkBetweenFrames() const {
+    return !unused_.empty() || framesToTrim_ > 0 || !prefetchSettled() || uploadsPending();
 }
 
 bool TextureStore::prefetchSettled() const { return wishes_.empty() || (worker_.idle() && worker_.readyCount() == 0); }

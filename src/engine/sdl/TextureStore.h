@@ -1,21 +1,31 @@
 #pragma once
 // The textures of the window, by file. A texture is shared by every load of its file and
-// given back when the last user releases it, but only after the next frame has been
-// presented: a screen that follows another and shows the same files takes them over
-// instead of reading them again. Files kept for the app (the sheets several screens share)
-// are never given back. Images named ahead of need are decoded by the worker and made
+// given back when the last user releases it, but only once a frame has been presented
+// after that, and a few at a time between frames: a screen that follows another and shows
+// the same files takes them over instead of reading them again, and the new screen's
+// first frame never waits for the old one's textures to go. A texture given back that the
+// next screen names ahead stays, as if read ahead. Files kept for the app (the sheets
+// several screens share) are never given back. Images named ahead of need are decoded by the worker and made
 // into textures a few a frame, so that the screen that shows them finds them ready.
-// Textures are made and drawn on the game thread only.
+// A picture larger than `TextureUploads::gradualFromPixels` is made into its texture over
+// the frames after it is first shown (see GradualTexture): draws ask drawSource() for the
+// texture and the part of it to draw from. Textures are made and drawn on the game thread
+// only.
 
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <limits>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/Display.h"
 #include "engine/sdl/DecodeWorker.h"
+#include "engine/sdl/GradualTexture.h"
 #include "engine/sdl/ImageFiles.h"
 #include "engine/sdl/SdlHandles.h"
 
@@ -30,9 +40,17 @@ struct ImageVariant {
     double fromScale = 1.5;
 };
 
+// How pictures become textures: from gradualFromPixels on, gradually, bandRows rows of the
+// whole texture at a time.
+struct TextureUploads {
+    std::size_t gradualFromPixels = std::numeric_limits<std::size_t>::max();  // never, unless set
+    int bandRows = 128;
+};
+
 class TextureStore {
 public:
-    TextureStore(SDL_Renderer& renderer, DecodeWorker& worker, Logger& log, ImageVariant variant);
+    TextureStore(SDL_Renderer& renderer, DecodeWorker& worker, Logger& log, ImageVariant variant,
+                 TextureUploads uploads);
 
     // The texture of `file` below `assetDir` at this image scale; id -1 when it cannot be read.
     Texture load(const std::filesystem::path& assetDir, const std::string& file, double imageScale);
@@ -45,18 +63,35 @@ public:
     void prefetch(const std::filesystem::path& assetDir, const std::vector<std::string>& files, double imageScale);
     // The same for files already chosen.
     void prefetch(const std::vector<ChosenImage>& images);
-    // After a frame was presented: gives back what nobody took over, then makes textures of
-    // decoded pictures for about `budgetMs` (at least one).
-    void afterPresent(double budgetMs);
+    // A frame was presented, or the one on screen stays as it was: nothing given back
+    // before this is drawn any more.
+    void noteFrameShown() { ++presented_; }
+    // Between frames, after one was presented: gives back what nobody took over for about
+    // `releaseBudgetMs`, then makes textures of decoded pictures for about `budgetMs` (at
+    // least one of each).
+    void afterPresent(double budgetMs, double releaseBudgetMs = 2);
+    // Something is left to do between frames: textures to give back, pictures read ahead
+    // still coming, memory to return.
+    bool hasWorkBetweenFrames() const;
 
+    // The texture to draw `area` of picture `id` from, and where in it that part lies; no
+    // texture when there is none.
+    using DrawSource = GradualTexture::Source;
+    DrawSource drawSource(int id, const SDL_Rect& area);
+    // The whole texture of picture `id`: null when there is none, or while it is still
+    // being made gradually.
     SDL_Texture* get(int id) const;
+    bool held(int id) const;              // the picture is still in the store
+    bool uploadsPending() const;          // a picture is still being made gradually
     std::size_t textureCount() const;     // every texture held, in use or not
     std::size_t textureBytes() const;     // their pixels, 4 bytes each
+    std::size_t bytesInUse() const;       // the pixels of those a screen shows now
     bool prefetchSettled() const;         // every wished file decoded and made into a texture
 
 private:
     struct Entry {
         TexturePtr texture;
+        std::unique_ptr<GradualTexture> gradual;  // until its whole texture is full
         std::filesystem::path path;
         std::string name;  // as the game asked for it
         int width = 0;
@@ -65,14 +100,26 @@ private:
         int users = 0;
         bool kept = false;
         bool wished = false;  // made ahead of need, not yet taken
+        std::uint64_t generation = 0;  // tells a slot's textures apart
+        bool occupied() const { return texture || gradual; }
     };
+    // A texture given back; it goes once `presented_` has passed `shownWhenGiven`.
+    struct Unused {
+        int id = -1;
+        std::uint64_t generation = 0;
+        std::uint64_t shownWhenGiven = 0;
+    };
+    void giveBack(int id);
+    bool releaseUnused(double budgetMs);
     int store(const ImageFile& file, SurfacePtr surface, const std::string& name);
     void drop(int id);
+    void fillGradualTextures(Uint64 start, double budgetMs);
 
     SDL_Renderer& renderer_;
     DecodeWorker& worker_;
     Logger& log_;
     ImageVariant variant_;
+    TextureUploads uploads_;
     std::vector<Entry> entries_;               // by texture id; an empty texture is a free slot
     std::map<std::filesystem::path, int> byPath_;
     std::set<std::filesystem::path> judged_;  // files looked at for a cut once in this run
@@ -82,7 +129,9 @@ private:
         double scale = 1;
     };
     std::map<std::filesystem::path, Wish> wishes_;
-    std::vector<int> unused_;                  // released, to go after the next present
+    std::deque<Unused> unused_;                // released, to go once a frame has been presented
+    std::uint64_t presented_ = 0;              // frames presented so far
+    std::uint64_t nextGeneration_ = 1;
     int framesToTrim_ = 0;                     // frames until freed memory goes back to the system
 };
 
