@@ -3,10 +3,15 @@
 # to its end and report no error. The window programs run on a virtual display of their
 # own (scripts/with-display); without Xvfb or a display they are left out.
 #
+# The web benchmark (bench/web/run.js) makes one first visit and one revisit of the web build
+# in Chromium; it is left out when the site (the second argument), Chromium or Node.js is
+# missing.
+#
 # Each program's whole output is kept in <bench dir>/smoke-logs/<program>.log; a failing
 # program's output is also printed here, with its exit code.
 set -euo pipefail
 bin="$1"
+site="${2:-}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 quick=(--benchmark_min_time=0.01)
 logs="$bin/smoke-logs"
@@ -23,6 +28,10 @@ run() {
   "$@" >"$log" 2>&1 || status=$?
   if [ "$status" -eq 77 ] && grep -q "^with-display: neither Xvfb nor a display" "$log"; then
     echo "smoke: $name left out: no Xvfb and no display"
+    return 0
+  fi
+  if [ "$status" -eq 77 ] && grep -q "^bench web: .*; left out" "$log"; then
+    echo "smoke: $name left out: $(grep -m1 "^bench web: " "$log" | sed 's/^bench web: //')"
     return 0
   fi
   local problem=""
@@ -53,5 +62,12 @@ if [ -x "$bin/bench_window" ]; then
   # One bout's match is enough to keep the screen-entry program honest here; bench/run enters all 60.
   BOXING_BENCH_BOUTS=1 run bench_window_enter "$here/../scripts/with-display" "$bin/bench_window_enter" "${quick[@]}"
   BOXING_BENCH_IDLE_MS=200 run bench_window_idle "$here/../scripts/with-display" "$bin/bench_window_idle" "${quick[@]}"
+fi
+twin="$bin/../tests/web/web_twin"
+if [ -n "$site" ] && [ -x "$twin" ] && command -v node >/dev/null 2>&1; then
+  run bench_web node "$here/web/run.js" --brief 1 --site "$site" --twin "$twin" --assets "$bin/../assets" \
+    --out "$logs/web.json"
+else
+  echo "smoke: bench_web left out: no web twin or no Node.js"
 fi
 echo "smoke: every benchmark program ran"

@@ -64,6 +64,54 @@ WINDOW_SCREENS = ["main menu", "bout selection local", "bout selection national"
                   "poster", "tutorial", "stats", "match (every bout)"]
 
 
+def megabytes(count):
+    return f"{count / 1e6:.2f} MB"
+
+
+def web_rows(folder):
+    """The web build's figures (bench/web/run.js), when it ran."""
+    path = os.path.join(folder, "web.json")
+    if not os.path.exists(path):
+        return []
+    with open(path) as f:
+        web = json.load(f)
+    slowed = f"Chromium, {web['cpu_slowdown']}x CPU slowdown, {web['link']}"
+    rows = []
+    first = web["first_visit_median_ms"]
+    rows.append(("Web: first visit to the first menu frame", f"median {fmt(first)} ms of {web['runs']} "
+                 f"(worst {fmt(max(web['first_visit_ms']))} ms)", f"<= 2.5 s: {verdict(first <= 2500)}", "",
+                 f"{slowed}; new profile; navigation start to the first frame presented"))
+    again = web["revisit_median_ms"]
+    rows.append(("Web: revisit to the first menu frame", f"median {fmt(again)} ms of {web['runs']} "
+                 f"(worst {fmt(max(web['revisit_ms']))} ms)", f"<= 1 s: {verdict(again <= 1000)}", "",
+                 f"{slowed}; same profile: the browser's cache and IndexedDB; "
+                 f"{web.get('bytes_before_first_frame_revisit', 0) / 1e3:.1f} kB over the network"))
+    sent = web["bytes_before_first_frame"]
+    rows.append(("Web: bytes fetched before the first menu frame",
+                 f"{megabytes(sent)} ({megabytes(web['unpacked_bytes_before_first_frame'])} unpacked)",
+                 f"<= 3 MB compressed: {verdict(sent <= 3e6)}", "",
+                 f"{web['files_before_first_frame']} files; served gzipped where not compressed already"))
+    if "bytes_in_all" in web:
+        rows.append(("Web: bytes fetched in all, first visit to bout 1's match",
+                     f"{megabytes(web['bytes_in_all'])} ({megabytes(web['unpacked_bytes_in_all'])} unpacked)", "",
+                     "", f"{web['files_in_all']} files"))
+    rows.append(("Web: the .wasm", f"{megabytes(web['wasm_bytes'])}, {megabytes(web['wasm_gzip_bytes'])} gzipped",
+                 "", "", ", ".join(web.get("wasm_files", []))))
+    if "match_fps" in web:
+        rows.append(("Web: frames a second in bout 1's match", f"{fmt(web['match_fps'])}",
+                     f"60: {verdict(web['match_fps'] >= 59)}",
+                     f"with the slowdown: {fmt(web['match_fps_slowed'])}; a bare WebGL page of the same shape: "
+                     f"{fmt(web.get('bare_webgl_fps', 0))}",
+                     f"animation frames over 5 s; {fmt(web['match_drawn_fps'])} of them drew "
+                     f"({fmt(web['match_drawn_fps_slowed'])} slowed); longest {fmt(web['match_longest_frame_ms'])} ms "
+                     f"({fmt(web['match_longest_frame_slowed_ms'])} ms slowed); software WebGL"))
+        rows.append(("Web: longest frame, from leaving the tutorial through the poster into the match",
+                     f"{fmt(web['longest_frame_entering_match_ms'])} ms", "", "",
+                     f"{slowed}; from the start of one animation frame to the next; longest frame's own work "
+                     f"{fmt(web['longest_callback_entering_match_ms'])} ms"))
+    return rows
+
+
 def main(folder):
     rows = []
     window = load(folder, "window")
@@ -230,10 +278,10 @@ def main(folder):
                 note = "handed over to the save writer as one group"
                 if key.startswith("SaveOneHit/"):
                     goal = f"<= 0.1 ms: {verdict(run['median_ms'] <= 0.1)}"
-            figure = f"median {fmt(run['median_ms'])} ms, worst {fmt(run['worst_ms'])} ms"
+            shown = f"median {fmt(run['median_ms'])} ms, worst {fmt(run['worst_ms'])} ms"
             if "p99_ms" in run:
-                figure = f"median {fmt(run['median_ms'])} ms, p99 {fmt(run['p99_ms'])} ms, worst {fmt(run['worst_ms'])} ms"
-            rows.append((f"{title} ({run.get('label', '')})", figure, goal, files_text(run['files_per_op']), note))
+                shown = f"median {fmt(run['median_ms'])} ms, p99 {fmt(run['p99_ms'])} ms, worst {fmt(run['worst_ms'])} ms"
+            rows.append((f"{title} ({run.get('label', '')})", shown, goal, files_text(run['files_per_op']), note))
 
     decode = load(folder, "decode")
     sheet_now = decode.get("SheetDecode/now/game")
@@ -257,6 +305,8 @@ def main(folder):
         kib = peak(folder, name)
         if kib is not None:
             rows.append((f"Peak memory, one run ({title})", f"{kib / 1024:.1f} MiB", "", "", "ru_maxrss"))
+
+    rows.extend(web_rows(folder))
 
     print("| Measure | Figure | Goal | Reference | Notes |")
     print("|---|---|---|---|---|")

@@ -79,6 +79,16 @@ std::optional<WindowPoint> Twin::clickPointOf(const std::string& name)
     return std::nullopt;
 }
 
+std::optional<engine::Rect> Twin::windowBoundsOf(const std::string& name)
+{
+    const auto object = driver_->find(name);
+    if (!object || !object->isEffectivelyVisible()) return std::nullopt;
+    const engine::Rect bounds = object->contentBounds();
+    const engine::Point topLeft = viewport().contentToWindow(engine::Point{bounds.x, bounds.y});
+    const engine::Point bottomRight = viewport().contentToWindow(engine::Point{bounds.x + bounds.width, bounds.y + bounds.height});
+    return engine::Rect{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
 void Twin::click(WindowPoint point)
 {
     const engine::Point p = viewport().windowToContent(engine::Point{point.x + 0.5, point.y + 0.5});

@@ -66,6 +66,8 @@ public:
     // Where to click in the window so that the named object gets the touch: a point on it
     // where no other button lies above it. Nothing when it does not show.
     std::optional<WindowPoint> clickPointOf(const std::string& name);
+    // The named object's bounds in window pixels, when it shows.
+    std::optional<engine::Rect> windowBoundsOf(const std::string& name);
     // The touch the real click makes, at that same point.
     void click(WindowPoint point);
 

@@ -1,0 +1,94 @@
+// The game's page in a Chromium tab emulating a device: screenshots of its canvas in the
+// canvas's own pixels, taps of a finger at canvas pixels, and a watch on everything the
+// page reports as going wrong (console errors, uncaught exceptions, failed requests).
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+
+class BrowserPlayer {
+  constructor(browser, url, shape, dir) {
+    this.name = 'browser';
+    this.browser = browser;
+    this.url = url;
+    this.shape = shape;
+    this.dir = dir;
+    this.problems = [];
+    this.consoleLines = [];
+    this.canvas = null;
+  }
+
+  async open() {
+    this.page = await this.browser.newPage();
+    const page = this.page;
+    page.setDefaultTimeout(120000);
+    await page.emulate({
+      viewport: this.shape,
+      userAgent: (await this.browser.userAgent()).replace('Headless', '') + ' Mobile',
+    });
+    page.on('console', (message) => {
+      const line = `${message.type()}: ${message.text()}`;
+      this.consoleLines.push(line);
+      if (message.type() === 'error') this.problems.push(`console error: ${message.text()}`);
+    });
+    page.on('pageerror', (error) => this.problems.push(`uncaught in the page: ${error.message || error}`));
+    page.on('requestfailed', (request) => {
+      this.problems.push(`request failed: ${request.url()} (${request.failure()?.errorText})`);
+    });
+    page.on('response', (response) => {
+      if (response.status() >= 400) this.problems.push(`HTTP ${response.status()} for ${response.url()}`);
+    });
+    await page.goto(this.url, { waitUntil: 'load' });
+  }
+
+  async reload() {
+    this.canvas = null;
+    await this.page.reload({ waitUntil: 'load' });
+  }
+
+  // The canvas's place in CSS pixels and its size in its own pixels, once the game has
+  // presented a frame on it (the page's window.ringside says so).
+  async measureCanvas(timeout = 180000) {
+    const handle = await this.page.waitForFunction(() => {
+      const game = window.ringside;
+      if (game && game.state === 'failed') return { failed: true };
+      if (!game || game.firstFrameMs === null || game.firstFrameMs === undefined) return null;
+      const canvas = document.querySelector('canvas');
+      if (!canvas || canvas.width < 2 || canvas.height < 2) return null;
+      const r = canvas.getBoundingClientRect();
+      return { x: r.x, y: r.y, cssWidth: r.width, cssHeight: r.height, width: canvas.width, height: canvas.height };
+    }, { timeout, polling: 100 });
+    const canvas = await handle.jsonValue();
+    if (canvas.failed) throw new Error('the page says the game failed (see console.log)');
+    this.canvas = canvas;
+    return this.canvas;
+  }
+
+  async shot(file) {
+    const c = this.canvas || (await this.measureCanvas());
+    await this.page.screenshot({
+      path: file,
+      clip: { x: c.x, y: c.y, width: c.cssWidth, height: c.cssHeight },
+      captureBeyondViewport: false,
+    });
+  }
+
+  // A finger's tap at a point of the canvas's own pixels.
+  async tap(x, y) {
+    const c = this.canvas || (await this.measureCanvas());
+    await this.page.touchscreen.tap(c.x + x * (c.cssWidth / c.width), c.y + y * (c.cssHeight / c.height));
+  }
+
+  running() { return true; }
+
+  saveConsole() {
+    fs.writeFileSync(path.join(this.dir, 'console.log'), this.consoleLines.join('\n') + '\n');
+  }
+
+  async close() {
+    this.saveConsole();
+    if (this.page) await this.page.close().catch(() => {});
+  }
+}
+
+module.exports = { BrowserPlayer };

@@ -1,0 +1,231 @@
+// The three browser tests, each from a fresh profile, server and twin.
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+const { launchChromium } = require('./chromium');
+const { startServer } = require('./server');
+const { Twin } = require('./twin');
+const { BrowserPlayer } = require('./browser-player');
+const { DesktopPlayer } = require('./desktop-player');
+const { Journey } = require('./journey');
+const { toMatch, winBoutOne, mainMenuKeys, matchKeys } = require('./route');
+const { savedFilesOf } = require('./saved');
+const { waitFor, pause } = require('./wait');
+
+const artScale = (ratio) => (ratio >= 1.5 ? 2 : 1);
+
+// Sets up the server, the browser, the page and the twin (on the canvas's pixels, art at
+// the device's pixel ratio), runs body, and takes everything down again.
+async function withGame(o, body, { players = [] } = {}) {
+  const server = await startServer(o.site);
+  const chromium = await launchChromium(o.chromium);
+  const twin = new Twin(o.twin, o.assets, path.join(o.dir, 'twin.log'));
+  const browser = new BrowserPlayer(chromium.browser, server.url, o.shape, o.dir);
+  const all = [browser, ...players];
+  let journey = null;
+  try {
+    await browser.open();
+    // The canvas's size settles once the page has laid itself out.
+    let last = null;
+    const canvas = await waitFor('a canvas of a steady size', async () => {
+      const now = await browser.measureCanvas();
+      const steady = last && now.width === last.width && now.height === last.height ? now : null;
+      last = now;
+      return steady;
+    }, 180000, 300);
+    const dpr = o.shape.deviceScaleFactor;
+    if (Math.abs(canvas.cssWidth - o.shape.width) > 1 || Math.abs(canvas.cssHeight - o.shape.height) > 1) {
+      throw new Error(`the canvas covers ${canvas.cssWidth}x${canvas.cssHeight} of a ${o.shape.width}x${o.shape.height} screen`);
+    }
+    if (Math.abs(canvas.width - o.shape.width * dpr) > 2 || Math.abs(canvas.height - o.shape.height * dpr) > 2) {
+      throw new Error(`the canvas has ${canvas.width}x${canvas.height} pixels, not the device's ` +
+        `${o.shape.width * dpr}x${o.shape.height * dpr}`);
+    }
+    console.log(`web ${o.label}: ${server.url}, canvas ${canvas.width}x${canvas.height} pixels at ratio ${dpr}`);
+    // The page asks for the "@2x" art from a pixel ratio of 1.5 on, as the desktop's --scale 2.
+    await twin.ask('start', canvas.width, canvas.height, artScale(dpr), path.join(o.dir, 'twin-documents'));
+    for (const player of players) await player.open();
+    journey = new Journey(twin, all, o.dir, o.label);
+    await body({ journey, browser, twin, canvas, server });
+    const problems = journey.problems();
+    if (problems.length) throw new Error(problems.join('\n'));
+  } finally {
+    if (journey) journey.save();
+    for (const player of all) await player.close().catch(() => {});
+    await twin.close().catch(() => {});
+    await chromium.close().catch(() => {});
+    await server.close();
+  }
+}
+
+async function journey(o) {
+  await withGame(o, async ({ journey: j, browser, twin }) => {
+    await toMatch(j);
+    await winBoutOne(j);
+    await j.screen('20-main-menu-after-the-win', ['localChamps', 'statsButton', 'soundButton']);
+    await j.tap('localChamps');
+    await j.screen('21-bout-selection-after-the-win', ['championship', 'backButton', 'boutButtons1', 'boutButtons2']);
+    await j.tap('backButton');
+    await j.screen('22-main-menu', ['localChamps', 'statsButton']);
+    await j.tap('statsButton');
+    await j.screen('23-statistics', ['backgroundPaper', 'statsTitle', 'backButton']);
+    await j.tap('backButton');
+    await j.screen('24-main-menu', ['localChamps', 'statsButton']);
+
+    // A reload: the page starts again from what IndexedDB kept, the twin from its files.
+    const twinFiles = readTwinFiles(path.join(o.dir, 'twin-documents'));
+    await browser.reload();
+    await browser.measureCanvas();
+    await twin.ask('restart');
+    await j.screen('25-main-menu-after-reload', mainMenuKeys.filter((k) => k !== 'nationalGreyed'), 120000);
+    await j.tap('localChamps');
+    await j.screen('26-bout-selection-after-reload', ['championship', 'backButton', 'boutButtons1', 'boutButtons2']);
+    await j.tap('backButton');
+    await j.screen('27-main-menu', ['localChamps', 'statsButton']);
+    await j.tap('statsButton');
+    await j.screen('28-statistics-after-reload', ['backgroundPaper', 'statsTitle', 'backButton']);
+    const kept = await savedFilesOf(browser.page);
+    checkKept(j, kept, twinFiles);
+
+    // The browser's back is the game's back key: on the main menu it asks whether to quit;
+    // Cancel keeps the game, OK ends it and the page says so.
+    await j.tap('backButton');
+    await j.screen('29-main-menu', ['localChamps', 'statsButton']);
+    const back = async () => {
+      await browser.page.evaluate(() => history.back());
+      await twin.ask('back');
+    };
+    await back();
+    await j.screen('30-quit-dialog', ['alertPanel', 'alertButton1', 'alertButton2']);
+    await j.tap('alertButton1');
+    await j.screen('31-main-menu-after-cancel', ['localChamps', 'statsButton']);
+    await back();
+    await j.screen('32-quit-dialog-again', ['alertPanel', 'alertButton2']);
+    await j.tap('alertButton2');
+    const ended = await browser.page.waitForFunction(() => {
+      const status = document.getElementById('status');
+      return window.ringside.state === 'ended' && status && !status.hidden && status.innerText;
+    }, { timeout: 60000, polling: 100 });
+    j.note(`after OK the page says: ${(await ended.jsonValue()).replace(/\s+/g, ' ').trim()}`);
+    await browser.page.screenshot({ path: path.join(o.dir, '33-game-ended.png') });
+    const afterQuit = await savedFilesOf(browser.page);
+    if (JSON.parse(afterQuit['winTable.json'] || '[]')[0] !== 1) throw new Error('the win is gone after quitting');
+  });
+}
+
+function readTwinFiles(dir) {
+  const files = {};
+  for (const name of fs.readdirSync(dir)) {
+    if (name.endsWith('.json')) files[name] = fs.readFileSync(path.join(dir, name), 'utf8');
+  }
+  return files;
+}
+
+// What the page kept must be what the twin saved after the same taps: the win, the rounds,
+// the damage dealt and the moves of bout 1, every table whole.
+function checkKept(j, kept, twinFiles) {
+  const names = Object.keys(twinFiles).sort();
+  if (names.length < 10) throw new Error(`the twin saved only ${names.join(', ')}`);
+  const wrong = [];
+  for (const name of names) {
+    if (!(name in kept)) {
+      wrong.push(`${name} is not in IndexedDB`);
+      continue;
+    }
+    let page;
+    try {
+      page = JSON.parse(kept[name]);
+    } catch (error) {
+      wrong.push(`${name} in IndexedDB is not JSON: ${kept[name].slice(0, 80)}`);
+      continue;
+    }
+    if (JSON.stringify(page) !== JSON.stringify(JSON.parse(twinFiles[name]))) {
+      wrong.push(`${name} holds ${kept[name].slice(0, 120)}, the twin's ${twinFiles[name].slice(0, 120)}`);
+    }
+  }
+  const wins = kept['winTable.json'] ? JSON.parse(kept['winTable.json']) : [];
+  if (wins[0] !== 1) wrong.push(`winTable.json counts ${wins[0]} wins of bout 1, not 1`);
+  if (wrong.length) throw new Error(`after the reload:\n  ${wrong.join('\n  ')}`);
+  j.note(`after the reload IndexedDB holds the twin's ${names.length} saved files: bout 1 won once, ` +
+    `${JSON.parse(kept['healthDamageDealtTable.json'])[0]} damage dealt, ` +
+    `${JSON.parse(kept['globalMatchMovesTable.json'])[0]} moves`);
+}
+
+async function toMatchOnArt(o) {
+  await withGame(o, async ({ journey: j, twin }) => {
+    await toMatch(j);
+    const off = [];
+    for (const name of matchKeys) {
+      const b = await twin.ask('bounds', name);
+      if (!b.onArt) off.push(`${name} at ${JSON.stringify(b.window)} beyond the art ${JSON.stringify(b.art)}`);
+    }
+    if (off.length) throw new Error(`controls off the art:\n  ${off.join('\n  ')}`);
+    j.note(`the match's ${matchKeys.length} controls lie on the art and show there`);
+  });
+}
+
+// Pixel tolerance of the comparison: per channel out of 255, and the share of pixels that
+// may differ beyond it (edges smoothed a little differently by two GL implementations).
+const channelTolerance = 20;
+const differingShare = 0.0005;
+
+async function samePicture(o) {
+  if (!o.game || !fs.existsSync(o.game)) throw new Error('same-picture needs --game, the desktop binary');
+  if (!process.env.DISPLAY) {
+    console.log('web: no DISPLAY for the desktop window (run under scripts/with-display)');
+    process.exit(77);
+  }
+  const { width, height, deviceScaleFactor: dpr } = o.shape;
+  const desktop = new DesktopPlayer(o.game, o.assets, width * dpr, height * dpr, artScale(dpr), o.dir);
+  const figures = [];
+  await withGame(o, async ({ journey: j, twin }) => {
+    const compare = async (file, leftOutNames = []) => {
+      const leftOut = [];
+      for (const name of leftOutNames) {
+        const b = (await twin.ask('bounds', name)).window;
+        leftOut.push(Math.floor(b.x) - 2, Math.floor(b.y) - 2, Math.ceil(b.width) + 4, Math.ceil(b.height) + 4);
+      }
+      const shots = {};
+      for (const player of j.players) shots[player.name] = await steadyShot(j, player, file, leftOut);
+      const result = await twin.ask('compare', shots.browser, shots.desktop, path.join(o.dir, `${file}-difference.png`),
+        channelTolerance, ...leftOut);
+      const line = `${file}: ${result.differing} of ${result.compared} pixels differ by more than ${channelTolerance}` +
+        ` (${(100 * result.share).toFixed(3)}%), largest difference ${result.largest}, mean ${result.mean.toFixed(2)}` +
+        (leftOutNames.length ? `; left out: ${leftOutNames.join(', ')}` : '');
+      figures.push(line);
+      j.note(line);
+      if (result.share > differingShare) {
+        throw new Error(`${file}: the browser and the desktop differ: ${line} (see ${file}-difference.png)`);
+      }
+    };
+    await toMatch(j, { compare });
+    await winBoutOne(j, { compare });
+  }, { players: [desktop] });
+  fs.writeFileSync(path.join(o.dir, 'comparison.txt'), figures.join('\n') + '\n');
+}
+
+// A screenshot taken once two in a row are the same (outside the left-out rectangles):
+// every fade has ended.
+async function steadyShot(j, player, file, leftOut) {
+  const base = path.join(j.dir, `${file}-${player.name}-steady`);
+  let previous = null;
+  for (let i = 0; i < 40; i += 1) {
+    const shot = `${base}-${i % 2}.png`;
+    await player.shot(shot);
+    if (previous) {
+      const same = await j.twin.ask('compare', previous, shot, `${base}-change.png`, 0, ...leftOut)
+        .catch(() => ({ differing: -1 }));
+      if (same.differing === 0) {
+        const kept = `${base}.png`;
+        fs.copyFileSync(shot, kept);
+        return kept;
+      }
+    }
+    previous = shot;
+    await pause(300);
+  }
+  throw new Error(`${file}: the ${player.name}'s screen never stood still`);
+}
+
+module.exports = { journey, 'to-match': toMatchOnArt, 'same-picture': samePicture };
