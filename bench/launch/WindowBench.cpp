@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -246,9 +247,20 @@ struct ProgramRun {
 
 double monotonicMs() { return std::chrono::duration<double, std::milli>(Clock::now().time_since_epoch()).count(); }
 
-ProgramRun runToFirstFrame(const std::vector<std::string>& args)
+// A program run with its standard output and error on a pipe: all it printed, when it was
+// spawned and when it was gone (monotonic ms), and whether it ended with status 0.
+struct SpawnedRun {
+    bool ok = false;
+    std::string output;
+    double spawned = 0;
+    double gone = 0;
+};
+
+// Runs `args` to its exit; `onOutput` sees the output so far each time it grows.
+SpawnedRun runReadingOutput(const std::vector<std::string>& args,
+                            const std::function<void(const std::string& output, pid_t child)>& onOutput = {})
 {
-    ProgramRun run;
+    SpawnedRun run;
     int out[2];
     if (::pipe(out) != 0) return run;
     posix_spawn_file_actions_t actions;
@@ -260,25 +272,41 @@ ProgramRun runToFirstFrame(const std::vector<std::string>& args)
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    const double spawned = monotonicMs();
+    run.spawned = monotonicMs();
     pid_t child = 0;
     const bool started = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
-    std::string text;
     char buffer[4096];
     for (ssize_t got; started && (got = ::read(out[0], buffer, sizeof buffer)) > 0;) {
-        text.append(buffer, static_cast<std::size_t>(got));
+        run.output.append(buffer, static_cast<std::size_t>(got));
+        if (onOutput) onOutput(run.output, child);
     }
     ::close(out[0]);
     if (!started) return run;
     int status = 0;
     if (::waitpid(child, &status, 0) != child) return run;
-    run.toExit = monotonicMs() - spawned;
-    const std::string mark = "video: first frame presented at ";
-    const auto at = text.find(mark);
-    if (at == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return run;
-    run.toFirstFrame = std::strtod(text.c_str() + at + mark.size(), nullptr) - spawned;
+    run.gone = monotonicMs();
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
+}
+
+// The moment (monotonic ms) that a line beginning with `mark` names in the output.
+std::optional<double> markedMoment(const std::string& output, const std::string& mark)
+{
+    const auto at = output.find(mark);
+    if (at == std::string::npos) return std::nullopt;
+    return std::strtod(output.c_str() + at + mark.size(), nullptr);
+}
+
+ProgramRun runToFirstFrame(const std::vector<std::string>& args)
+{
+    ProgramRun run;
+    const SpawnedRun spawned = runReadingOutput(args);
+    const auto firstFrame = markedMoment(spawned.output, "video: first frame presented at ");
+    if (!spawned.ok || !firstFrame) return run;
+    run.toExit = spawned.gone - spawned.spawned;
+    run.toFirstFrame = *firstFrame - spawned.spawned;
     run.ok = true;
     return run;
 }
@@ -334,39 +362,16 @@ BENCHMARK(LaunchPairedWithBareProgram)->UseManualTime()->Unit(benchmark::kMillis
 // steady_clock reads too) to the process gone.
 std::optional<double> quitToProcessGone(const std::vector<std::string>& args)
 {
-    int out[2];
-    if (::pipe(out) != 0) return std::nullopt;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    const bool started = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    std::string text;
-    char buffer[4096];
     bool asked = false;
-    for (ssize_t got; started && (got = ::read(out[0], buffer, sizeof buffer)) > 0;) {
-        text.append(buffer, static_cast<std::size_t>(got));
-        if (!asked && text.find("video: first frame presented at ") != std::string::npos) {
+    const SpawnedRun run = runReadingOutput(args, [&](const std::string& output, pid_t child) {
+        if (!asked && output.find("video: first frame presented at ") != std::string::npos) {
             ::kill(child, SIGTERM);
             asked = true;
         }
-    }
-    ::close(out[0]);
-    if (!started) return std::nullopt;
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child) return std::nullopt;
-    const double gone = monotonicMs();
-    const std::string mark = "system: quit asked at ";
-    const auto at = text.find(mark);
-    if (!asked || at == std::string::npos || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    return gone - std::strtod(text.c_str() + at + mark.size(), nullptr);
+    });
+    const auto quitAsked = markedMoment(run.output, "system: quit asked at ");
+    if (!run.ok || !asked || !quitAsked) return std::nullopt;
+    return run.gone - *quitAsked;
 }
 
 void QuitToProcessGone(benchmark::State& state)
