@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "engine/Storage.h"
+#include "engine/save/Storage.h"
 #include "game/GameState.h"
 #include "progress/ProgressStore.h"
 #include "progress/SavedFormats.h"

@@ -21,7 +21,7 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Scheduler.h"
-#include "engine/Storage.h"
+#include "engine/save/Storage.h"
 #include "engine/Touch.h"
 #include "engine/Transitions.h"
 #include "engine/Viewport.h"

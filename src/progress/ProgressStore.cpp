@@ -1,7 +1,7 @@
 #include "progress/ProgressStore.h"
 
 #include "engine/Log.h"
-#include "engine/Storage.h"
+#include "engine/save/Storage.h"
 
 namespace boxing {
 

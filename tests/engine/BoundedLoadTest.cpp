@@ -12,9 +12,9 @@
 #include <string>
 
 #include "TestFiles.h"
-#include "engine/BoundedJson.h"
+#include "engine/save/BoundedJson.h"
 #include "engine/Log.h"
-#include "engine/Storage.h"
+#include "engine/save/Storage.h"
 #include "support/FilePermissionsObeyed.h"
 
 namespace {

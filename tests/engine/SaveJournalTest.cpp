@@ -11,7 +11,7 @@
 #include "TestFiles.h"
 #include "support/CaseNames.h"
 #include "engine/Log.h"
-#include "engine/SaveJournal.h"
+#include "engine/save/SaveJournal.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 
 #include "TestFiles.h"
 #include "engine/Log.h"
-#include "engine/SaveJournal.h"
-#include "engine/SaveWriter.h"
+#include "engine/save/SaveJournal.h"
+#include "engine/save/SaveWriter.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "TestFiles.h"
 #include "engine/Log.h"
-#include "engine/Storage.h"
+#include "engine/save/Storage.h"
 
 namespace {
 

@@ -34,7 +34,7 @@
 
 #include "PowerLossModel.h"
 #include "engine/Log.h"
-#include "engine/SaveJournal.h"
+#include "engine/save/SaveJournal.h"
 
 extern char** environ;
 

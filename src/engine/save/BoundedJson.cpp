@@ -1,4 +1,4 @@
-#include "engine/BoundedJson.h"
+#include "engine/save/BoundedJson.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 //
 // The game hands over groups: the new texts of the files one event changes. The writer
 // keeps the latest text of each file and writes whatever groups are waiting as one batch,
-// all or nothing across its files (engine/SaveJournal.h):
+// all or nothing across its files (engine/save/SaveJournal.h):
 //   1. every text of the batch into the journal, flushed to the disk, renamed into place,
 //      one flush of the folder: from here the batch survives a crash or a power cut;
 //   2. each file written to its temporary file and renamed over the old one: the files
@@ -37,7 +37,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/SaveJournal.h"
+#include "engine/save/SaveJournal.h"
 
 namespace engine {
 

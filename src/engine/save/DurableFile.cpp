@@ -1,4 +1,4 @@
-#include "engine/DurableFile.h"
+#include "engine/save/DurableFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>

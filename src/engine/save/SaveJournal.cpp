@@ -1,4 +1,4 @@
-#include "engine/SaveJournal.h"
+#include "engine/save/SaveJournal.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/DurableFile.h"
+#include "engine/save/DurableFile.h"
 #include "engine/Log.h"
 
 namespace engine {

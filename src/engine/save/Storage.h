@@ -3,12 +3,12 @@
 //
 // A save is staged and returns at once: what the handlers of one frame save (a hit's four
 // damage tables and its move, a win's three tables, each event inside one handler) is
-// handed to the save writer (engine/SaveWriter.h) as one group when the frame's input or
+// handed to the save writer (engine/save/SaveWriter.h) as one group when the frame's input or
 // clock step is done (handOverStaged, which the engine runs then), and the writer puts
 // each group on the disk all or nothing. A table's text is built once a frame. flush()
 // waits until everything saved is on the disk; a load of a file with a version still
 // waiting flushes first, so a load always reads what was last saved. Before the first load, a save the last run left half done is
-// completed or dropped (engine/SaveJournal.h).
+// completed or dropped (engine/save/SaveJournal.h).
 //
 // A load never trusts the disk. It gives nothing, and says why in one log line, for:
 // - no file: nothing is logged;
@@ -40,8 +40,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/DurableFile.h"
-#include "engine/SaveWriter.h"
+#include "engine/save/DurableFile.h"
+#include "engine/save/SaveWriter.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/Storage.h"
+#include "engine/save/Storage.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <system_error>
 
-#include "engine/BoundedJson.h"
-#include "engine/DurableFile.h"
+#include "engine/save/BoundedJson.h"
+#include "engine/save/DurableFile.h"
 #include "engine/Log.h"
-#include "engine/SaveJournal.h"
+#include "engine/save/SaveJournal.h"
 
 namespace engine {
 

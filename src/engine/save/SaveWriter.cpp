@@ -1,4 +1,4 @@
-#include "engine/SaveWriter.h"
+#include "engine/save/SaveWriter.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "engine/DurableFile.h"
+#include "engine/save/DurableFile.h"
 #include "engine/Log.h"
 
 namespace engine {
