@@ -17,7 +17,9 @@ constexpr std::array<ChampionshipFacts, 3> facts{{
     {"world", &GlobalVars::worldBeltWon},
 }};
 
-constexpr const ChampionshipFacts& factsOf(Championship championship) { return facts[static_cast<std::size_t>(championship.index())]; }
+constexpr const ChampionshipFacts& factsOf(Championship championship) {
+    return facts[static_cast<std::size_t>(championship.index())];
+}
 
 }  // namespace
 

@@ -2,9 +2,8 @@
 // The three championships, twenty bouts each: local (bouts 1-20), national (21-40) and
 // world (41-60), each with a belt that is won once all twenty of its bouts are completed.
 //
-// `champSelection` and the saved files hold a championship as its stored name, "local",
-// "national" or "world"; `stored` and `fromStored` are the one place that text is read or
-// written.
+// `champSelection` holds a championship as its stored name, "local", "national" or
+// "world"; `stored` and `fromStored` are the one place that text is written or read.
 
 #include <array>
 #include <optional>

@@ -24,7 +24,8 @@ void GuiScreen::create(const engine::SceneEvent&) {
            y - 195, [this] { chooseChampionship(Championship::local); });
     auto nationalButton =
         button("nationalChamps", engine::Look::fromFile("nationalchamp.png"),
-               engine::Look::fromFile("nationalchampbig.png"), x, y - 122, [this] { chooseChampionship(Championship::national); });
+               engine::Look::fromFile("nationalchampbig.png"), x, y - 122,
+               [this] { chooseChampionship(Championship::national); });
     auto worldButton =
         button("worldChamps", engine::Look::fromFile("worldchamp.png"), engine::Look::fromFile("worldchampbig.png"), x,
                y - 49, [this] { chooseChampionship(Championship::world); });

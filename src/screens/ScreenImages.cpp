@@ -3,6 +3,7 @@
 #include "game/Bouts.h"
 #include "game/ImageNames.h"
 #include "game/Progression.h"
+
 #include "screens/LevelSelect.h"
 #include "screens/Tutorial.h"
 
@@ -31,9 +32,10 @@ std::vector<std::string> statsImages() { return {"paper.jpg", "statsbutton.png",
 
 std::vector<std::string> afterMainMenu(const GameState& state) {
     std::vector<std::string> files;
+    const BoutTable& completed = state.globalLevelsCompleted;
     appendImages(files, levelSelectImages(Championship::local));
-    if (nationalOpen(state.globalLevelsCompleted)) appendImages(files, levelSelectImages(Championship::national));
-    if (worldOpen(state.globalLevelsCompleted)) appendImages(files, levelSelectImages(Championship::world));
+    if (nationalOpen(completed)) appendImages(files, levelSelectImages(Championship::national));
+    if (worldOpen(completed)) appendImages(files, levelSelectImages(Championship::world));
     appendImages(files, statsImages());
     return files;
 }
@@ -42,7 +44,9 @@ std::vector<std::string> afterLevelSelect(const GameState& state) {
     // The faces are not named: which bout is chosen is not known, and twenty of each would
     // hold more memory than reading two costs.
     std::vector<std::string> files = posterArt();
-    if (Championship::fromStored(state.champSelection) == Championship::ofBout(tutorialBout)) appendImages(files, tutorialImages());
+    if (Championship::fromStored(state.champSelection) == Championship::ofBout(tutorialBout)) {
+        appendImages(files, tutorialImages());
+    }
     appendImages(files, mainMenuImages());
     return files;
 }
