@@ -99,10 +99,15 @@ public:
 
     // Hands over what is staged, then waits until everything is on the disk (or its write
     // has failed and been logged). Game thread.
-    void flush() {
-        handOverStaged();
-        writer_.flush();
-    }
+    void flush();
+
+    // The game's way to give every file it holds, with its current text. When the writer
+    // has had to make the documents folder again, the next hand-over (or flush) carries
+    // all of them (but files left as they are), so the new folder holds the game's whole
+    // state, not only what this run wrote. Called on the game thread. `owner` names the
+    // registration; stopProviding(owner) ends it, unless another has replaced it since.
+    void provideEveryFile(const void* owner, std::function<std::vector<SavedText>()> everyFile);
+    void stopProviding(const void* owner);
     // Waits for what is already handed over: safe from any thread. Since every frame's
     // saves are handed over at its end, that is everything saved but in the frame running.
     void flushHandedOver() { writer_.flush(); }
@@ -145,6 +150,8 @@ private:
         std::function<std::string()> textOf;
     };
     std::vector<Staged> staged_;  // in the order first saved; one entry a file
+    const void* provider_ = nullptr;
+    std::function<std::vector<SavedText>()> everyFile_;
     SaveWriter writer_;                   // last: joined first, while the rest still stands
 };
 
