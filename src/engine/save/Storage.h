@@ -120,8 +120,6 @@ public:
     void pumpSaves() { writer_.pump(); }
     // Called after each batch is wholly on the disk (on the writing thread).
     void setAfterBatch(std::function<void()> hook) { writer_.setAfterBatch(std::move(hook)); }
-    // Batches the writer has put on the disk so far (for benchmarks and tests).
-    std::uint64_t batchesWritten() const { return writer_.batchesWritten(); }
 
     // Called on the saving thread with the file's name each time a version is saved (the
     // headless write log).
