@@ -14,6 +14,17 @@ namespace fs = std::filesystem;
 
 std::string reasonOf(int error) { return std::strerror(error); }
 
+namespace {
+
+// Removes a temporary file of ours after a failure; the reason, with a word on the file
+// when it stays (the next write of the name removes it then).
+std::string removedAfter(const std::string& reason, const fs::path& temporary) {
+    if (::unlink(temporary.c_str()) == 0 || errno == ENOENT) return reason;
+    return reason + " (and " + temporary.filename().string() + " could not be removed: " + reasonOf(errno) + ")";
+}
+
+}  // namespace
+
 FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
     if (this != &other) {
         close();
@@ -49,9 +60,7 @@ FreshFile writeFresh(const fs::path& path, const std::string& data) {
             if (errno == EINTR) continue;
             const int error = errno;
             file = FileHandle();
-            // Made by us a moment ago; if it cannot go now, the next write of the name removes it.
-            ::unlink(path.c_str());
-            return {{}, reasonOf(error)};
+            return {{}, removedAfter(reasonOf(error), path)};
         }
         written += static_cast<std::size_t>(n);
     }
@@ -61,18 +70,13 @@ FreshFile writeFresh(const fs::path& path, const std::string& data) {
 std::optional<std::string> writeDurably(const fs::path& path, const std::string& data) {
     FreshFile fresh = writeFresh(path, data);
     if (!fresh.file.isOpen()) return fresh.failure;
-    if (auto failure = fresh.file.flushAndClose()) {
-        ::unlink(path.c_str());  // ours; a leftover is removed by the next write of the name
-        return failure;
-    }
+    if (auto failure = fresh.file.flushAndClose()) return removedAfter(*failure, path);
     return std::nullopt;
 }
 
 std::optional<std::string> renameOver(const fs::path& from, const fs::path& to) {
     if (::rename(from.c_str(), to.c_str()) == 0) return std::nullopt;
-    const std::string reason = reasonOf(errno);
-    ::unlink(from.c_str());  // ours; a leftover is removed by the next write of the name
-    return reason;
+    return removedAfter(reasonOf(errno), from);
 }
 
 std::optional<std::string> removeFile(const fs::path& path) {
@@ -140,7 +144,10 @@ ClaimedName moveToFreshName(const fs::path& from, const fs::path& base) {
             syncFolder(candidate.parent_path());
             if (::unlink(from.c_str()) != 0) {
                 const int error = errno;
-                ::unlink(candidate.c_str());
+                if (::unlink(candidate.c_str()) != 0) {
+                    return {{}, reasonOf(error) + " (it is now under both names, " + candidate.filename().string() +
+                                    " too)"};
+                }
                 return {{}, reasonOf(error)};
             }
             return {candidate, {}};

@@ -25,21 +25,6 @@ fs::path withSuffix(fs::path path, const std::string& suffix) {
     return path;
 }
 
-// Closes a file descriptor when it goes out of scope.
-class OpenFile {
-public:
-    explicit OpenFile(int fd) : fd_(fd) {}
-    ~OpenFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 struct ReadResult {
     std::string bytes;
     bool tooLarge = false;
@@ -165,7 +150,7 @@ LoadedFile Storage::load(const std::string& file) {
     // read. Not blocking, and never the terminal: a pipe or a device in the file's place must
     // not hold the game.
     const fs::path path = pathOf(file);
-    const OpenFile opened(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    const FileHandle opened(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (opened.fd() < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) return {};
@@ -244,8 +229,9 @@ std::optional<std::string> Storage::keepCopy(const std::string& name, const std:
     }
     const ClaimedName claimed = moveToFreshName(temporary, pathOf(name));
     if (claimed.path.empty()) {
-        ::unlink(temporary.c_str());
-        log_.warn("Could not save " + name + ": " + claimed.failure);
+        const auto left = removeFile(temporary);
+        log_.warn("Could not save " + name + ": " + claimed.failure +
+                  (left ? " (and " + temporary.filename().string() + " could not be removed: " + *left + ")" : ""));
         return std::nullopt;
     }
     syncFolder(dir_);

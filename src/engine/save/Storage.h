@@ -7,8 +7,14 @@
 // clock step is done (handOverStaged, which the engine runs then), and the writer puts
 // each group on the disk all or nothing. A table's text is built once a frame. flush()
 // waits until everything saved is on the disk; a load of a file with a version still
-// waiting flushes first, so a load always reads what was last saved. Before the first load, a save the last run left half done is
-// completed or dropped (engine/save/SaveJournal.h).
+// waiting flushes first, so a load always reads what was last saved. Before the first
+// load, a save the last run left half done is completed or dropped (engine/save/SaveJournal.h);
+// the files of a kept journal that could not be written are handed over as the first group.
+// When the writer has had to make the folder again, the next hand-over carries every file
+// the game holds (provideEveryFile).
+//
+// The rules for damaged saved files are written here, once; the game's store
+// (progress/ProgressStore.h) adds only what it does with a file of the wrong shape.
 //
 // A load never trusts the disk. It gives nothing, and says why in one log line, for:
 // - no file: nothing is logged;
@@ -24,8 +30,10 @@
 // the caller can keep the rest. Anything after the JSON value (NUL bytes, more text) is
 // damage of the same kind. A file over maxFileBytes whose first maxFileBytes hold one whole
 // JSON value is given back as that value, with its size as damage; the file itself is moved
-// aside whole first (keptAs names the copy), since only its first bytes were read. Every save of a file left as it is is skipped, with one log
-// line for the whole run.
+// aside whole first (keptAs names the copy), since only its first bytes were read. Every
+// save of a file left as it is is skipped, with one log line for the whole run. Anything
+// but a plain file at the journal's names is moved aside at launch the same way
+// (engine/save/SaveJournal.h).
 //
 // Copies (keepCopy) and files moved aside always take a name that nothing holds yet: no
 // copy ever replaces an earlier one.
