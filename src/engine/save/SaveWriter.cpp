@@ -143,7 +143,7 @@ std::uint64_t SaveWriter::batchesWritten() const {
 }
 
 bool SaveWriter::takeBatch(bool carriedAlone) {
-    std::function<void()> taken;
+    std::function<void()> onTaken;
     {
         // Taken and marked in one critical section: a file handed over never leaves
         // waiting_ without entering inBatch_, so hasPending stays true until it is written.
@@ -167,14 +167,14 @@ bool SaveWriter::takeBatch(bool carriedAlone) {
         slotOf_.clear();
         for (const auto& saved : batch_) inBatch_.insert(saved.file);
         batchUpTo_ = handedOver_;
-        taken = onBatchTaken_;
+        onTaken = onBatchTaken_;
     }
     nextFile_ = 0;
     replaced_.clear();
     batchFailed_ = false;
     journalOnDisk_ = false;
     step_ = Step::Journal;
-    if (taken) taken();
+    if (onTaken) onTaken();
     return true;
 }
 
