@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,7 @@ struct PlantedLink {
     std::string file;  // the saved file that must end up a plain file
     std::string text;  // and hold this
 };
+void PrintTo(const PlantedLink& c, std::ostream* os) { *os << c.what; }
 
 class LinksAtTemporaryNames : public SaveHazardsTest, public ::testing::WithParamInterface<PlantedLink> {};
 
