@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -249,6 +250,44 @@ TEST_F(SaveWriterTest, ABatchCutShortAfterItsJournalIsCompletedAtTheNextLaunch) 
     EXPECT_EQ(read("rounds.json"), "[4]");
     EXPECT_EQ(read("levels.json"), "[1]");
     EXPECT_FALSE(fs::exists(dir.path() / engine::journalFileName));
+}
+
+// The moment a batch is taken from the waiting list is the one a read could slip through:
+// the writer is held right there (on its own thread, or inside a pump), and every file of
+// the batch must still count as pending, so a load waits for it instead of reading the old
+// file.
+TEST_F(SaveWriterTest, AFileTakenIntoABatchIsPendingUntilItIsOnTheDisk) {
+    for (const auto mode : {SaveWriter::Mode::OwnThread, SaveWriter::Mode::BetweenFrames}) {
+        SaveWriter writer(dir.path(), log, mode);
+        const std::vector<std::string> files{"winTable.json", "lossTable.json", "totalRoundsTable.json"};
+        std::promise<void> taken;
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        bool first = true;
+        writer.setOnBatchTaken([&] {
+            if (!first) return;
+            first = false;
+            taken.set_value();
+            if (mode == SaveWriter::Mode::OwnThread) released.wait();
+        });
+        std::vector<engine::SavedText> group;
+        for (const auto& file : files) group.push_back({file, "[1]"});
+        writer.handOver(std::move(group));
+        if (mode == SaveWriter::Mode::BetweenFrames) writer.pump();
+        taken.get_future().wait();
+        for (const auto& file : files) {
+            EXPECT_TRUE(writer.hasPending(file)) << file << " is in neither the waiting list nor the batch";
+            EXPECT_FALSE(fs::exists(dir.path() / file)) << "the writer was held before writing " << file;
+        }
+        release.set_value();
+        writer.flush();
+        for (const auto& file : files) {
+            EXPECT_FALSE(writer.hasPending(file));
+            EXPECT_EQ(read(file), "[1]");
+            fs::remove(dir.path() / file);
+        }
+    }
+    EXPECT_TRUE(log.lines().empty());
 }
 
 }  // namespace

@@ -15,9 +15,14 @@
 //
 // Faults: when saving starts failing (disk full, read-only, no permission) one line says
 // so with the reason; when it works again one line says that. Nothing handed over is
-// dropped meanwhile: what could not be written is written with the next batch. When the
+// dropped meanwhile: what could not be written is written with the next batch, and the
+// files a launch could not write from a kept journal are carried the same way. When the
 // folder itself has gone, it is made again (one line) and every file the writer has
-// written in this run is written anew into it.
+// written in this run is written anew into it; takeFolderRemade() then tells the store,
+// which hands over every file the game holds.
+//
+// A file handed over counts as pending (hasPending) from the hand-over until it is on the
+// disk, with no gap when its batch is taken.
 //
 // Two ways to run, chosen once per build (modeOfThisBuild): on a thread of its own, or in
 // bounded steps pumped between frames by the game thread (a build without threads).
@@ -25,6 +30,7 @@
 // Every member may be called from any thread, but pump() from one only (the game's). The
 // destructor writes everything handed over, then stops.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -37,6 +43,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/save/DurableFile.h"
 #include "engine/save/SaveJournal.h"
 
 namespace engine {
@@ -80,6 +87,13 @@ public:
     // Whether a version of `file` has been handed over and is not yet written.
     bool hasPending(const std::string& file) const;
 
+    // Whether the folder has been made again since the last call (any thread).
+    bool takeFolderRemade() { return folderRemade_.exchange(false); }
+
+    // Called on the writing side each time a batch is taken, once its files count as
+    // pending and before any of it is written: for tests that hold the writer there.
+    void setOnBatchTaken(std::function<void()> hook);
+
     // Batches written so far (for tests and benchmarks).
     std::uint64_t batchesWritten() const;
     Mode mode() const { return mode_; }
@@ -88,7 +102,7 @@ private:
     enum class Step { Idle, Journal, Replace, Settle };
     struct Replaced {
         std::string file;
-        int fd = -1;  // the new file, open until it is flushed to the disk
+        FileHandle handle;  // the new file, open until it is flushed to the disk
     };
 
     // Starts the next batch; false when nothing waits. What a fault held back is tried
@@ -100,7 +114,7 @@ private:
     void settle();
     void batchFailed(const std::string& file, const std::string& reason);
     void carry(const SavedText& saved);
-    bool remakeFolderIfGone();
+    bool refillIfFolderGone();
     void finish();
 
     const std::filesystem::path folder_;
@@ -119,6 +133,8 @@ private:
     std::uint64_t batches_ = 0;
     bool stopping_ = false;
     std::function<void()> afterBatch_;
+    std::function<void()> onBatchTaken_;
+    std::atomic<bool> folderRemade_{false};
 
     // The writing side's own.
     Step step_ = Step::Idle;
@@ -131,6 +147,7 @@ private:
     std::vector<SavedText> carried_;                  // not yet written because of a fault
     std::map<std::string, std::string> lastWritten_;  // what each file holds on the disk
     std::optional<std::string> fault_;                // the fault last reported
+    bool journalStayReported_ = false;                // a journal that could not be removed was logged
 
     std::optional<std::thread> thread_;  // last: starts once everything above is ready
 };
