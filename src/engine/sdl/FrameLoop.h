@@ -72,8 +72,4 @@ private:
     bool exitScreenshotFailed_ = false;
 };
 
-// Runs the game until it quits; returns the process exit code (1 when the screenshot asked
-// for with --screenshot could not be written).
-int runFrameLoop(Engine& engine, SdlPlatform& platform);
-
 }  // namespace engine::sdl
