@@ -98,7 +98,8 @@ bool FrameLoop::step() {
     } else {
         platform_.keepFrame();
     }
-    // Work done in slices takes its slice here where the build has no threads.
+    // The textures' work, and where the build has no threads the slices of the decoding
+    // (taken as the textures ask for pictures) and of the saving.
     platform_.workBetweenFrames();
     engine_.storage().pumpSaves();
     return !last;
