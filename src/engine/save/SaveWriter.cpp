@@ -8,7 +8,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Files written per pumped step: a step stays well under a millisecond.
+// Files written per slice: a slice stays well under a millisecond.
 constexpr std::size_t filesPerStep = 4;
 
 fs::path temporaryOf(const fs::path& target) {
@@ -27,47 +27,14 @@ std::string namesOf(const std::vector<SavedText>& batch) {
 
 }  // namespace
 
-SaveWriter::Mode SaveWriter::modeOfThisBuild() {
-#if defined(BOXING_NO_THREADS)
-    return Mode::BetweenFrames;
-#else
-    return Mode::OwnThread;
-#endif
-}
-
-SaveWriter::SaveWriter(fs::path folder, Logger& log, Mode mode)
-    : folder_(folder.empty() ? fs::path(".") : std::move(folder)), log_(log), mode_(mode) {
-    if (mode_ == Mode::OwnThread) {
-        thread_.emplace([this] {
-            std::unique_lock<std::mutex> lock(mutex_);
-            for (;;) {
-                work_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
-                const bool last = waiting_.empty();  // stopping: one more try for what a fault held back
-                if (last && carried_.empty()) return;
-                lock.unlock();
-                if (takeBatch(last)) {
-                    while (step_ != Step::Idle) runStep();
-                }
-                lock.lock();
-                if (last) return;
-            }
-        });
-    }
-}
+SaveWriter::SaveWriter(fs::path folder, Logger& log)
+    : folder_(folder.empty() ? fs::path(".") : std::move(folder)), log_(log) {}
 
 SaveWriter::~SaveWriter() {
-    if (thread_) {
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            stopping_ = true;
-        }
-        work_.notify_one();
-        thread_->join();
-    } else {
-        flush();
-        if (takeBatch(true)) {
-            while (step_ != Step::Idle) runStep();
-        }
+    driver_.stop();
+    // One more try for what a fault held back.
+    if (takeBatch(true)) {
+        while (step_ != Step::Idle) runStep();
     }
 }
 
@@ -84,38 +51,22 @@ void SaveWriter::handOver(std::vector<SavedText> group) {
         }
         ++handedOver_;
     }
-    work_.notify_one();
+    driver_.wake();
 }
 
 void SaveWriter::flush() {
-    if (mode_ == Mode::BetweenFrames) {
-        while (pump()) {
-        }
-        return;
-    }
     std::unique_lock<std::mutex> lock(mutex_);
     const std::uint64_t target = handedOver_;
-    progress_.wait(lock, [&] { return settled_ >= target; });
+    driver_.waitUntil(lock, progress_, [&] { return settled_ >= target; });
 }
 
 void SaveWriter::waitUntilDurable() {
-    if (mode_ == Mode::BetweenFrames) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        const std::uint64_t target = handedOver_;
-        while (durable_ < target) {
-            lock.unlock();
-            pump();
-            lock.lock();
-        }
-        return;
-    }
     std::unique_lock<std::mutex> lock(mutex_);
     const std::uint64_t target = handedOver_;
-    progress_.wait(lock, [&] { return durable_ >= target; });
+    driver_.waitUntil(lock, progress_, [&] { return durable_ >= target; });
 }
 
-bool SaveWriter::pump() {
-    if (mode_ != Mode::BetweenFrames) return false;
+bool SaveWriter::step() {
     if (step_ == Step::Idle && !takeBatch(false)) return false;
     runStep();
     const std::lock_guard<std::mutex> lock(mutex_);

@@ -24,8 +24,10 @@
 // A file handed over counts as pending (hasPending) from the hand-over until it is on the
 // disk, with no gap when its batch is taken.
 //
-// Two ways to run, chosen once per build (modeOfThisBuild): on a thread of its own, or in
-// bounded steps pumped between frames by the game thread (a build without threads).
+// The writing is work done in slices (engine/Threading.h): a slice is the journal, a few
+// files, or the closing flushes. Where the build has threads a thread of its own writes as
+// soon as a group is handed over; where it has none, pump() writes a slice between frames,
+// and flush() and waitUntilDurable() write what they wait for themselves.
 //
 // Every member may be called from any thread, but pump() from one only (the game's). The
 // destructor writes everything handed over, then stops.
@@ -40,9 +42,9 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "engine/Threading.h"
 #include "engine/save/DurableFile.h"
 #include "engine/save/SaveJournal.h"
 
@@ -50,16 +52,9 @@ namespace engine {
 
 class Logger;
 
-class SaveWriter {
+class SaveWriter final : private SlicedWork {
 public:
-    enum class Mode {
-        OwnThread,      // a thread writes as soon as a group is handed over
-        BetweenFrames,  // pump() writes a bounded step at a time on the caller's thread
-    };
-    // The one place the build chooses: BetweenFrames when it has no threads.
-    static Mode modeOfThisBuild();
-
-    SaveWriter(std::filesystem::path folder, Logger& log, Mode mode = modeOfThisBuild());
+    SaveWriter(std::filesystem::path folder, Logger& log);
     ~SaveWriter();
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
@@ -70,18 +65,18 @@ public:
     void handOver(const std::string& file, std::string text) { handOver({SavedText{file, std::move(text)}}); }
 
     // Waits until everything handed over before the call is on the disk and its journal
-    // gone (or its write has failed and been logged). BetweenFrames: does that work now.
+    // gone (or its write has failed and been logged).
     void flush();
     // Waits until everything handed over before the call would survive a power cut (step 1
     // and 2 done), which comes before flush() returns.
     void waitUntilDurable();
 
-    // BetweenFrames: one bounded step of writing (the journal, a few files, or the closing
-    // flushes). Whether work remains. OwnThread: does nothing.
-    bool pump();
+    // Between frames, without threads: one slice of writing; whether work remains. With a
+    // thread: does nothing, false.
+    bool pump() { return driver_.stepBetweenFrames(); }
 
-    // Called after each batch is wholly on the disk (on the writing thread), for a platform
-    // that must copy the folder somewhere lasting.
+    // Called after each batch is wholly on the disk (on the thread that wrote it), for a
+    // platform that must copy the folder somewhere lasting.
     void setAfterBatch(std::function<void()> hook);
 
     // Whether a version of `file` has been handed over and is not yet written.
@@ -96,7 +91,6 @@ public:
 
     // Batches written so far (for tests and benchmarks).
     std::uint64_t batchesWritten() const;
-    Mode mode() const { return mode_; }
 
 private:
     enum class Step { Idle, Journal, Replace, Settle };
@@ -108,6 +102,7 @@ private:
     // Starts the next batch; false when nothing waits. What a fault held back is tried
     // again with the next group handed over, or alone when `carriedAlone`.
     bool takeBatch(bool carriedAlone);
+    bool step() override;
     void runStep();
     void writeJournal();
     void replaceSome();
@@ -119,10 +114,8 @@ private:
 
     const std::filesystem::path folder_;
     Logger& log_;
-    const Mode mode_;
 
     mutable std::mutex mutex_;
-    std::condition_variable work_;
     std::condition_variable progress_;
     std::vector<SavedText> waiting_;             // in the order first handed over
     std::map<std::string, std::size_t> slotOf_;  // file -> its place in waiting_
@@ -131,7 +124,6 @@ private:
     std::uint64_t durable_ = 0;                  // of those, how many survive a power cut (or failed)
     std::uint64_t settled_ = 0;                  // of those, how many are wholly done (or failed)
     std::uint64_t batches_ = 0;
-    bool stopping_ = false;
     std::function<void()> afterBatch_;
     std::function<void()> onBatchTaken_;
     std::atomic<bool> folderRemade_{false};
@@ -149,7 +141,7 @@ private:
     std::optional<std::string> fault_;                // the fault last reported
     bool journalStayReported_ = false;                // a journal that could not be removed was logged
 
-    std::optional<std::thread> thread_;  // last: starts once everything above is ready
+    SliceDriver driver_{*this};  // last: drives once everything above is ready
 };
 
 }  // namespace engine
