@@ -6,8 +6,8 @@
 # - without a sound device it logs one line and runs silent, and none of the sound
 #   libraries' own complaints reach the terminal;
 # - the terminal shows one start-up line naming the log file (every line with --verbose),
-#   the log file in the saved progress folder holds every line, and the last runs' files
-#   are kept;
+#   the log file in the saved progress folder holds every line, each with its time, after
+#   the run's header (version, date, options), and the last runs' files are kept;
 # - the window carries the game's name as its class, and its icon;
 # - a missing asset folder, a screenshot into a folder that is not there or onto a path that
 #   cannot be written, and asset files cut short each say so; the first three end the game
@@ -19,6 +19,9 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "desktop: FAIL $*" >&2; failures=$((failures + 1)); }
+
+# Each line of the log file starts with its time since the start of the run.
+stamp='^\[ *[0-9]+\.[0-9]{3}\] '
 
 # The width and height in a PNG file's header.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d\n", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'; }
@@ -57,15 +60,15 @@ echo "desktop: --width 4096 --height 2048 gives a $size frame: $(grep "does not 
 # No sound device: ALSA asked for a device that is not there.
 SDL_AUDIODRIVER=alsa AUDIODEV=no-such-device run_game silent --width 320 --height 480 --frames 30 ||
   fail "the run without sound failed"
-audio_lines=$(grep -c "^audio:" "$log")
+audio_lines=$(grep -Ec "${stamp}audio:" "$log")
 [ "$audio_lines" -eq 1 ] || fail "without sound the game logged $audio_lines audio lines"
-grep -q "^audio: .*running silent" "$log" || fail "without sound the game did not say it runs silent"
+grep -Eq "${stamp}audio: .*running silent" "$log" || fail "without sound the game did not say it runs silent"
 grep -q "^audio: .*running silent" "$work/silent.err" || fail "the warning that the game runs silent is not on the terminal"
 if grep -v "^audio: " "$work/silent.err" | grep -Eiq "alsa lib|XDG_RUNTIME_DIR|pulse|pipewire"; then
   fail "the sound libraries' noise reached the terminal:"
   cat "$work/silent.err" >&2
 fi
-echo "desktop: without sound: $(grep "^audio:" "$log")"
+echo "desktop: without sound: $(grep -E "${stamp}audio:" "$log")"
 
 # SDL's own choice of sound driver (the machine may or may not have sound): whatever it
 # finds, the libraries it tries keep quiet.
@@ -75,7 +78,7 @@ if grep -v "^audio: " "$work/default.err" | grep -Eiq "alsa lib|XDG_RUNTIME_DIR|
   fail "the sound libraries' noise reached the terminal:"
   cat "$work/default.err" >&2
 fi
-echo "desktop: SDL's own sound driver: $(grep "^audio:" "$work/documents/boxing.log" || echo "opened")"
+echo "desktop: SDL's own sound driver: $(grep -E "${stamp}audio:" "$work/documents/boxing.log" || echo "opened")"
 
 # Terminal manners: a normal run shows one line, naming the log file; the file holds every
 # line; --verbose shows them all on the terminal too. The three runs before are kept.
@@ -87,7 +90,16 @@ terminal_lines=$(cat "$work/quiet5.out" "$work/quiet5.err" | grep -c .)
 [ "$terminal_lines" -eq 1 ] || { fail "a normal run printed $terminal_lines lines on the terminal:"; cat "$work/quiet5.out" "$work/quiet5.err" >&2; }
 grep -qF "this run's log is $work/documents/boxing.log" "$work/quiet5.err" || fail "the start-up line does not name the log file"
 grep -qF "saved progress in $work/documents" "$work/quiet5.err" || fail "the start-up line does not name the saved progress folder"
-grep -q "^video: first frame presented" "$work/documents/boxing.log" || fail "the log file does not hold every line"
+grep -Eq "${stamp}video: first frame presented" "$work/documents/boxing.log" || fail "the log file does not hold every line"
+# The run's header: the game's version, the date, the options as given.
+header=$(head -1 "$work/documents/boxing.log")
+echo "$header" | grep -Eq "${stamp}Ringside [0-9]+\.[0-9]+\.[0-9]+, run started [0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8} UTC; options: --assets .* --documents .* --width 320 --height 480 --frames 5\$" ||
+  fail "the log file does not start with the run's header: $header"
+if grep -Ev "$stamp" "$work/documents/boxing.log" | grep -q .; then
+  fail "lines of the log file without their time:"
+  grep -Ev "$stamp" "$work/documents/boxing.log" | head -3 >&2
+fi
+echo "desktop: the log file's first line: $header"
 for kept in boxing.1.log boxing.2.log boxing.3.log; do [ -s "$work/documents/$kept" ] || fail "no $kept kept"; done
 [ -e "$work/documents/boxing.4.log" ] && fail "more than three earlier runs kept"
 run_game verbose --width 320 --height 480 --frames 5 --verbose || fail "the verbose run failed"

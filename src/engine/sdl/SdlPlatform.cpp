@@ -234,7 +234,7 @@ SdlPlatform::SdlPlatform(SdlOptions options)
 }
 
 void SdlPlatform::startLogFile() {
-    const LogOutput::Opened opened = logOutput_->openFile(documentsDir_);
+    const LogOutput::Opened opened = logOutput_->openFile(documentsDir_, runHeader(options_));
     if (opened.path.empty()) {
         log_.warn("log: " + opened.failure + "; only warnings and errors are kept, on the terminal");
         return;
