@@ -47,6 +47,7 @@ echo "desktop: no display: exit $status, \"$(cat "$work/nodisplay.err")\""
 run_game asked --width 500 --height 700 --scale 1 --frames 30 --screenshot "$work/asked.png" || fail "the 500x700 run failed"
 size=$(png_size "$work/asked.png" 2>/dev/null)
 [ "$size" = "500x700" ] || fail "a 500x700 window gave a ${size:-missing} screenshot"
+[ -e "$work/asked.png.tmp" ] && fail "the screenshot's temporary file was left"
 echo "desktop: --width 500 --height 700 gives a $size frame"
 
 # Larger than the virtual display (2048x2048): shrunk to fit, 2:1 kept.

@@ -17,6 +17,7 @@
 #include "engine/sdl/AssetArrival.h"
 #include "engine/sdl/ImageFiles.h"
 #include "engine/sdl/QuietStandardError.h"
+#include "engine/sdl/ScreenshotFile.h"
 #include "engine/sdl/SdlMemory.h"
 
 namespace engine::sdl {
@@ -373,8 +374,8 @@ bool SdlPlatform::saveScreenshot(const std::filesystem::path& file) {
     SurfacePtr opaque(SDL_ConvertSurfaceFormat(frame.get(), SDL_PIXELFORMAT_RGB24, 0));
     if (!opaque) return false;
     // No folder is made for it: a path that leads nowhere is an error, said as such.
-    if (IMG_SavePNG(opaque.get(), file.string().c_str()) != 0) {
-        log_.error("screenshot: cannot write " + file.string() + ": " + IMG_GetError());
+    if (auto failure = writePngInPlace(*opaque, file)) {
+        log_.error("screenshot: cannot write " + file.string() + ": " + *failure);
         return false;
     }
     log_.line("screenshot: " + file.string());

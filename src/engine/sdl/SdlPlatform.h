@@ -109,6 +109,8 @@ public:
     std::chrono::steady_clock::time_point lastPresentTime() const { return lastPresentTime_; }
     // The frame drawn so far (call after rendering, before present), as RGBA pixels.
     SurfacePtr captureFrame();
+    // Saves the frame drawn so far as a PNG file that carries its name only once whole
+    // (ScreenshotFile.h); false, with an error line, when it cannot be written.
     bool saveScreenshot(const std::filesystem::path& file);
 
     const SdlOptions& options() const { return options_; }
