@@ -8,7 +8,8 @@
 # - the terminal shows one start-up line naming the log file (every line with --verbose),
 #   the log file in the saved progress folder holds every line, each with its time, after
 #   the run's header (version, date, options), and the last runs' files are kept;
-# - the window carries the game's name as its class, and its icon;
+# - the window carries the game's name as its class, its icon in the usual sizes, no
+#   WM_TRANSIENT_FOR, and a title beyond ASCII unmangled;
 # - a missing asset folder, a screenshot into a folder that is not there or onto a path that
 #   cannot be written, and asset files cut short each say so; the first three end the game
 #   with a non-zero status.
@@ -107,13 +108,16 @@ run_game verbose --width 320 --height 480 --frames 5 --verbose || fail "the verb
 grep -q "^video: first frame presented" "$work/verbose.err" || fail "--verbose does not show every line"
 echo "desktop: terminal of a normal run: \"$(cat "$work/quiet5.err")\""
 
-# The window's class and icon, asked of the X server while the game runs.
+# The window's manners, asked of the X server while the game runs: the class "ringside" /
+# "Ringside", no WM_TRANSIENT_FOR (which makes some window managers treat it as a dialog),
+# a square icon in each usual size, and a title beyond ASCII whole in both of its properties.
+title="Ringside — ünïcode ✓"
 timeout 60 "$game" --assets "$assets" --documents "$work/documents" --width 320 --height 480 --frames 600 \
-  --title "desktop manners" >/dev/null 2>&1 &
+  --title "$title" >/dev/null 2>&1 &
 manners_pid=$!
 window=""
 for _ in $(seq 1 200); do
-  window=$(xdotool search --name "desktop manners" 2>/dev/null | head -1)
+  window=$(xdotool search --onlyvisible --classname '^ringside$' 2>/dev/null | head -1)
   [ -n "$window" ] && break
   sleep 0.1
 done
@@ -121,9 +125,17 @@ if [ -z "$window" ]; then
   fail "the window did not appear"
 else
   wm_class=$(xprop -id "$window" WM_CLASS 2>/dev/null)
-  case "$wm_class" in *'"Ringside"'*) ;; *) fail "the window's class is not Ringside: $wm_class" ;; esac
-  xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon (" || fail "the window has no icon"
-  echo "desktop: window class: ${wm_class#*= }"
+  [ "$wm_class" = 'WM_CLASS(STRING) = "ringside", "Ringside"' ] || fail "the window's class is not ringside/Ringside: $wm_class"
+  transient=$(xprop -id "$window" WM_TRANSIENT_FOR 2>/dev/null)
+  case "$transient" in *"not found"*) ;; *) fail "the main window is transient: $transient" ;; esac
+  icons=$(xprop -len 1000000 -id "$window" _NET_WM_ICON 2>/dev/null | grep -o "Icon ([0-9]* x [0-9]*)" | tr '\n' ' ')
+  [ "$icons" = "Icon (16 x 16) Icon (24 x 24) Icon (32 x 32) Icon (48 x 48) Icon (64 x 64) Icon (128 x 128) Icon (256 x 256) " ] ||
+    fail "the window's icons are not the square sizes 16 to 256: $icons"
+  for property in WM_NAME _NET_WM_NAME; do
+    shown=$(xprop -id "$window" "$property" 2>/dev/null)
+    [ "$shown" = "$property(UTF8_STRING) = \"$title\"" ] || fail "the title in $property is not whole: $shown"
+  done
+  echo "desktop: window class: ${wm_class#*= }; icons: $icons; title: $(xprop -id "$window" WM_NAME 2>/dev/null)"
 fi
 kill "$manners_pid" 2>/dev/null
 wait "$manners_pid" 2>/dev/null

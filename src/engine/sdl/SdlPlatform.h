@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -132,7 +133,8 @@ private:
     std::unique_ptr<DecodeWorker> startDecoding();
     // This run's log file in the documents folder, and the one start-up line naming it.
     void startLogFile();
-    void setWindowIcon();
+    // The window's icon in each size that could be read, smallest first.
+    std::vector<SurfacePtr> windowIcons();
 
     SdlOptions options_;
     std::shared_ptr<LogOutput> logOutput_;  // shared with the engine's logger
