@@ -11,8 +11,8 @@
 # - the window carries the game's name as its class, its icon in the usual sizes, no
 #   WM_TRANSIENT_FOR, and a title beyond ASCII unmangled;
 # - a missing asset folder, a screenshot into a folder that is not there or onto a path that
-#   cannot be written, and asset files cut short each say so; the first three end the game
-#   with a non-zero status.
+#   cannot be written, and asset files cut short (JPEG, PNG, MP3) each say so, once; the
+#   first three end the game with a non-zero status.
 set -uo pipefail
 game="$1"
 assets="$2"
@@ -165,16 +165,19 @@ expect_failure bogus "unknown option: --bogus" --bogus
 damaged="$work/damaged-assets"
 cp -rs "$assets" "$damaged"
 rm "$damaged/manifest.txt"
-for cut in paper.jpg boxingmusic.mp3; do
+for cut in paper.jpg localchamp.png boxingmusic.mp3; do
   rm "$damaged/$cut"
   head -c $(( $(stat -c %s "$assets/$cut") / 2 + 7 )) "$assets/$cut" >"$damaged/$cut"
 done
 timeout 60 "$game" --assets "$damaged" --documents "$work/documents" --width 320 --height 480 --scale 1 --frames 30 \
   >"$work/damaged.out" 2>"$work/damaged.err" || fail "the game did not go on over damaged assets"
 for said in "has no manifest.txt" "image: paper.jpg ends without the JPEG end marker" \
-  "audio: boxingmusic.mp3 ends inside its audio frame"; do
+  "image: localchamp.png ends without the PNG end chunk" "audio: boxingmusic.mp3 ends inside its audio frame"; do
   grep -qF -- "$said" "$work/damaged.err" || { fail "over damaged assets the terminal does not say \"$said\""; cat "$work/damaged.err" >&2; }
 done
+# The PNG cut short is drawn as far as it goes, with that one warning.
+said=$(grep -c "localchamp.png" "$work/damaged.err")
+[ "$said" -eq 1 ] || { fail "the PNG cut short was told of in $said lines:"; grep "localchamp.png" "$work/damaged.err" >&2; }
 echo "desktop: damaged assets: $(grep -c . "$work/damaged.err") warnings, the game went on"
 
 [ "$failures" -eq 0 ] || exit 1
