@@ -1,6 +1,5 @@
 #include "engine/sdl/PngDecoder.h"
 
-#include <cstring>
 #include <memory>
 
 #include <spng.h>
@@ -43,9 +42,8 @@ SurfacePtr decodePng(const std::vector<unsigned char>& bytes, const std::filesys
         return nullptr;
     }
     // Row by row, so that a file cut short keeps the rows before the cut; what no row
-    // reached stays transparent. Only the end of the bytes is taken as a cut: any other
-    // fault (a checksum, a bad filter) refuses the file.
-    std::memset(surface->pixels, 0, size);
+    // reached stays transparent (SDL makes a surface all zeros). Only the end of the bytes
+    // is taken as a cut: any other fault (a checksum, a bad filter) refuses the file.
     error = spng_decode_image(png.get(), nullptr, 0, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE);
     auto* pixels = static_cast<unsigned char*>(surface->pixels);
     while (error == 0) {
