@@ -37,9 +37,9 @@ public:
     void cancel(TransitionId id);
     void pause(TransitionId id);   // keeps its remaining time
     void resume(TransitionId id);
-    bool isRunning(TransitionId id) const;
-    // Moves the start and end of the object's running position tweens by (dx, dy).
-    void shift(const DisplayObject& object, double dx, double dy);  // not finished, cancelled or replaced (paused counts)
+    bool isRunning(TransitionId id) const;  // not finished, cancelled or replaced (paused counts)
+    // Moves the start and end of the object's position tweens (paused ones too) by (dx, dy).
+    void shift(const DisplayObject& object, double dx, double dy);
 
     // Moves every running transition to the clock's time; completes those that end.
     void update();
