@@ -50,6 +50,8 @@ void Twin::advance(engine::Ms ms) { driver_->advance(ms); }
 
 void Twin::pressBack() { driver_->pressKey("back"); }
 
+void Twin::resize(int windowWidth, int windowHeight) { driver_->resize(windowWidth, windowHeight); }
+
 const engine::Viewport& Twin::viewport() { return driver_->engine().viewport(); }
 
 std::optional<WindowPoint> Twin::clickPointOf(const std::string& name)
