@@ -16,6 +16,7 @@
 #include "engine/Threading.h"
 #include "engine/sdl/AssetArrival.h"
 #include "engine/sdl/ImageFiles.h"
+#include "engine/sdl/LogFileReach.h"
 #include "engine/sdl/QuietStandardError.h"
 #include "engine/sdl/SdlMemory.h"
 
@@ -239,9 +240,14 @@ void SdlPlatform::startLogFile() {
         log_.warn("log: " + opened.failure + "; only warnings and errors are kept, on the terminal");
         return;
     }
+    const std::string where =
+        "Ringside: saved progress in " + documentsDir_.string() + "; this run's log is " + opened.path.string();
+    if (!playerCanOpenLogFile()) {
+        log_.line(where);
+        return;
+    }
     // The one line of a normal start on the terminal.
-    logOutput_->announce("Ringside: saved progress in " + documentsDir_.string() + "; this run's log is " +
-                         opened.path.string() + (options_.verbose ? "" : " (--verbose shows every line here too)"));
+    logOutput_->announce(where + (options_.verbose ? "" : " (--verbose shows every line here too)"));
 }
 
 void SdlPlatform::setWindowIcon() {

@@ -17,11 +17,25 @@ const artScale = (ratio) => (ratio >= 1.5 ? 2 : 1);
 
 // Sets up the server, the browser, the page and the twin (on the canvas's pixels, art at
 // the device's pixel ratio), runs body, and takes everything down again.
-async function withGame(o, body, { players = [] } = {}) {
+// With o['quota-mb'] the origin's storage is held to that many megabytes from the start.
+// prepare(page, server): the test's own set-up of the page before it first loads.
+async function withGame(o, body, { players = [], prepare = null } = {}) {
   const server = await startServer(o.site);
   const chromium = await launchChromium(o.chromium);
   const twin = new Twin(o.twin, o.assets, path.join(o.dir, 'twin.log'));
-  const browser = new BrowserPlayer(chromium.browser, server.url, o.shape, o.dir);
+  const quotaMb = o['quota-mb'] ? Number(o['quota-mb']) : 0;
+  const browser = new BrowserPlayer(chromium.browser, server.url, o.shape, o.dir, {
+    prepare: async (page) => {
+      if (quotaMb > 0) {
+        const session = await page.createCDPSession();
+        await session.send('Storage.overrideQuotaForOrigin', {
+          origin: new URL(server.url).origin, quotaSize: Math.round(quotaMb * 1024 * 1024),
+        });
+        console.log(`web ${o.label}: the origin's storage is held to ${quotaMb} MB`);
+      }
+      if (prepare) await prepare(page, server);
+    },
+  });
   const all = [browser, ...players];
   let journey = null;
   try {
@@ -61,6 +75,9 @@ async function withGame(o, body, { players = [] } = {}) {
 
 async function journey(o) {
   await withGame(o, async ({ journey: j, browser, twin }) => {
+    // A changed setting, kept with the win.
+    await j.screen('00-main-menu', mainMenuKeys, 180000);
+    await j.tap('soundButton');
     await toMatch(j);
     await winBoutOne(j);
     await j.screen('20-main-menu-after-the-win', ['localChamps', 'statsButton', 'soundButton']);
@@ -78,7 +95,8 @@ async function journey(o) {
     await browser.reload();
     await browser.measureCanvas();
     await twin.ask('restart');
-    await j.screen('25-main-menu-after-reload', mainMenuKeys.filter((k) => k !== 'nationalGreyed'), 120000);
+    await j.screen('25-main-menu-after-reload', [...mainMenuKeys.filter((k) => k !== 'nationalGreyed'), 'soundRedCross'],
+      120000);
     await j.tap('localChamps');
     await j.screen('26-bout-selection-after-reload', ['championship', 'backButton', 'boutButtons1', 'boutButtons2']);
     await j.tap('backButton');
@@ -228,4 +246,4 @@ async function steadyShot(j, player, file, leftOut) {
   throw new Error(`${file}: the ${player.name}'s screen never stood still`);
 }
 
-module.exports = { journey, 'to-match': toMatchOnArt, 'same-picture': samePicture };
+module.exports = { journey, 'to-match': toMatchOnArt, 'same-picture': samePicture, withGame, readTwinFiles };

@@ -1,0 +1,126 @@
+// The browser tests of the page's storage: saves that fail and are tried again, and a revisit
+// with no network.
+'use strict';
+
+const path = require('path');
+const { withGame, readTwinFiles } = require('./commands');
+const { mainMenuKeys } = require('./route');
+const { savedFilesOf } = require('./saved');
+const { waitFor } = require('./wait');
+
+// In the page before its scripts: the first `failures` writes to the saves' store fail as a
+// full or broken disk makes them fail, and the times the page's line about it appears are counted.
+function injectSaveFailures(failures) {
+  window.ringsideTest = { failuresLeft: failures, troubleShown: 0, troubleText: '' };
+  const original = IDBDatabase.prototype.transaction;
+  IDBDatabase.prototype.transaction = function (names, mode, ...rest) {
+    if (this.name === 'ringside-saves' && mode === 'readwrite' && window.ringsideTest.failuresLeft > 0) {
+      window.ringsideTest.failuresLeft -= 1;
+      throw new DOMException('a write failure made by the test', 'UnknownError');
+    }
+    return original.call(this, names, mode, ...rest);
+  };
+  document.addEventListener('DOMContentLoaded', () => {
+    const line = document.getElementById('saves-trouble');
+    let wasHidden = line.hidden;
+    new MutationObserver(() => {
+      if (wasHidden && !line.hidden) {
+        window.ringsideTest.troubleShown += 1;
+        window.ringsideTest.troubleText = line.innerText.trim();
+      }
+      wasHidden = line.hidden;
+    }).observe(line, { attributes: true });
+  });
+}
+
+// Every file the twin saved is in the page's store, the same.
+async function storeHoldsTwinFiles(page, twinDir) {
+  const twinFiles = readTwinFiles(twinDir);
+  const kept = await savedFilesOf(page);
+  const names = Object.keys(twinFiles);
+  const same = names.length > 0 && names.every((n) => n in kept &&
+    JSON.stringify(JSON.parse(kept[n])) === JSON.stringify(JSON.parse(twinFiles[n])));
+  return same ? names : null;
+}
+
+// A changed setting whose first two writes fail: the failure is logged and told on the page
+// once, the write is tried again and holds the setting, and a reload shows it.
+async function saveFailure(o) {
+  const failures = 2;
+  let injection = null;
+  await withGame(o, async ({ journey: j, browser, twin }) => {
+    const page = browser.page;
+    await j.screen('01-main-menu', mainMenuKeys, 180000);
+    await j.tap('soundButton');
+    await j.screen('02-sound-off', ['soundRedCross', 'soundButton', 'localChamps']);
+    const names = await waitFor('the setting in the store after the retries',
+      () => storeHoldsTwinFiles(page, path.join(o.dir, 'twin-documents')), 120000, 250);
+    const after = await page.evaluate(() => ({
+      left: window.ringsideTest.failuresLeft, shown: window.ringsideTest.troubleShown,
+      told: window.ringsideTest.troubleText,
+      hidden: document.getElementById('saves-trouble').hidden, counts: window.ringside.saves,
+    }));
+    const logged = browser.linesMatching(/^warn: ringside: the saved progress could not be kept in the browser \(UnknownError: a write failure made by the test\)/);
+    const wrong = [];
+    if (after.left !== 0) wrong.push(`${after.left} injected failures were never met`);
+    if (logged.length !== failures) wrong.push(`${logged.length} warnings of a failed save, not ${failures}`);
+    if (after.shown !== 1) wrong.push(`the page's line appeared ${after.shown} times, not once`);
+    if (!/could not be saved/.test(after.told)) wrong.push(`the page's line says "${after.told}"`);
+    if (!after.hidden) wrong.push('the page still says the saves fail after they worked again');
+    if (browser.linesMatching(/^info: ringside: saving in the browser works again/).length !== 1) {
+      wrong.push('no line says that saving works again');
+    }
+    if (wrong.length) throw new Error(wrong.join('; '));
+    j.note(`the page said: ${after.told}`);
+    j.note(`after ${failures} failed writes (${logged.length} warnings, the line shown once) the store holds ` +
+      `the twin's ${names.length} files; ${after.counts.transactions} writes went through`);
+
+    await page.removeScriptToEvaluateOnNewDocument(injection.identifier);
+    await browser.reload();
+    await browser.measureCanvas();
+    await twin.ask('restart');
+    await j.screen('03-main-menu-after-reload', [...mainMenuKeys, 'soundRedCross'], 120000);
+  }, { prepare: async (page) => { injection = await page.evaluateOnNewDocument(injectSaveFailures, failures); } });
+}
+
+// The browser's installability check finds nothing wrong; once the service worker has kept
+// the page, the code and the first screen's files, a revisit with the server stopped starts.
+async function offlineRevisit(o) {
+  await withGame(o, async ({ journey: j, browser, twin, server }) => {
+    const page = browser.page;
+    await j.screen('01-main-menu', mainMenuKeys, 180000);
+    const session = await page.createCDPSession();
+    const { installabilityErrors } = await session.send('Page.getInstallabilityErrors');
+    if (installabilityErrors.length) {
+      throw new Error(`not installable: ${installabilityErrors.map((e) => e.errorId).join(', ')}`);
+    }
+    j.note('the browser finds the page installable');
+    const needed = await page.evaluate(async () => {
+      const m = await (await fetch('manifest.json')).json();
+      const doubled = window.devicePixelRatio >= 1.5;
+      const variant = (p) => p.replace(/(\.[a-z]+)$/, '@2x$1');
+      const first = m.first.map((name) => {
+        const p = `/assets/${name}`;
+        return m.files[doubled && m.files[variant(p)] ? variant(p) : p].url;
+      });
+      return ['./', 'manifest.json', 'ringside.webmanifest', m.js.url, m.wasm.url, ...m.page,
+        ...m.boot.map((p) => m.files[p].url), ...first];
+    });
+    await waitFor('the page, the code and the first screen kept by the service worker', () => page.evaluate(async (urls) => {
+      if (!navigator.serviceWorker.controller) return false;
+      for (const url of urls) if (!(await caches.match(url))) return false;
+      return true;
+    }, needed), 180000, 250);
+    j.note(`the service worker keeps the ${needed.length} files of a start`);
+
+    await server.close();
+    browser.offline = true;
+    await browser.reload();
+    await browser.measureCanvas();
+    await twin.ask('restart');
+    await j.screen('02-main-menu-offline', mainMenuKeys, 120000);
+    j.note('with the server stopped the page starts from the kept files');
+  });
+}
+
+module.exports = { 'save-failure': saveFailure, offline: offlineRevisit };
