@@ -9,8 +9,9 @@
 // not name. The page and manifest.json come from the network first (a new build shows at
 // once) and from the copies when there is no network.
 //
-// The saves come first: a copy is kept only while the origin has room left beyond it for
-// the saved progress (web/saves.js); the page drops the copies when a save runs short.
+// The saves come first (web/saves.js): once a copy finds the origin's storage full, the
+// copies kept last give way until a megabyte is free, and no more are kept while this worker
+// runs; the page drops every copy when a save runs short.
 'use strict';
 
 var build = '__RINGSIDE_BUILD__';
@@ -26,8 +27,11 @@ function fetchFresh(url) {
   });
 }
 
-// Whether `bytes` more fit and leave the saves their room.
+var keeping = true;  // until the origin's storage first runs short
+
+// Whether `bytes` more fit and leave the saves their room, as far as the browser tells.
 function roomFor(bytes) {
+  if (!keeping) return Promise.resolve(false);
   if (!self.navigator.storage || !self.navigator.storage.estimate) return Promise.resolve(true);
   return self.navigator.storage.estimate().then(function (e) {
     var reserve = Math.max(reserveBytes, e.quota * 0.1);
@@ -35,12 +39,36 @@ function roomFor(bytes) {
   }, function () { return true; });
 }
 
+// The storage ran short: the copies kept last go until the saves' room is free again, and no
+// more are kept while this worker runs.
+function giveWay() {
+  keeping = false;
+  return caches.open(filesCache).then(function (cache) {
+    return cache.keys().then(function (requests) {
+      var freed = 0;
+      var order = requests.slice().reverse();
+      return order.reduce(function (chain, request) {
+        return chain.then(function () {
+          if (freed >= reserveBytes) return;
+          return cache.match(request).then(function (r) {
+            freed += r ? Number(r.headers.get('Content-Length')) || 64 * 1024 : 0;
+            return cache.delete(request);
+          });
+        });
+      }, Promise.resolve());
+    });
+  }).catch(function () { /* nothing kept */ });
+}
+
 function keepCopy(cacheName, request, response) {
   var size = Number(response.headers.get('Content-Length')) || 0;
   return roomFor(size).then(function (room) {
     if (!room) return;
     return caches.open(cacheName).then(function (cache) { return cache.put(request, response); });
-  }).catch(function () { /* no room after all: the network serves it next time */ });
+  }).catch(function (error) {
+    // The network serves it next time.
+    if (error && error.name === 'QuotaExceededError') return giveWay();
+  });
 }
 
 self.addEventListener('install', function (event) {

@@ -105,6 +105,17 @@ async function journey(o) {
     await j.screen('28-statistics-after-reload', ['backgroundPaper', 'statsTitle', 'backButton']);
     const kept = await savedFilesOf(browser.page);
     checkKept(j, kept, twinFiles);
+    if (o['quota-mb']) {
+      const use = await browser.page.evaluate(async () => {
+        const e = await navigator.storage.estimate();
+        let copies = 0;
+        for (const name of await caches.keys()) copies += (await (await caches.open(name)).keys()).length;
+        return { usage: e.usage, quota: e.quota, copies };
+      });
+      j.note(`the origin uses ${(use.usage / 1e6).toFixed(2)} MB of ${(use.quota / 1e6).toFixed(2)} MB, ` +
+        `${use.copies} files kept by the service worker; ` +
+        `${browser.consoleLines.filter((l) => /could not be kept in the browser/.test(l)).length} saves retried`);
+    }
 
     // The browser's back is the game's back key: on the main menu it asks whether to quit;
     // Cancel keeps the game, OK ends it and the page says so.
