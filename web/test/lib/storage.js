@@ -4,6 +4,8 @@
 
 const path = require('path');
 const { withGame, readTwinFiles } = require('./commands');
+const { BrowserPlayer } = require('./browser-player');
+const { Journey } = require('./journey');
 const { mainMenuKeys } = require('./route');
 const { savedFilesOf } = require('./saved');
 const { waitFor } = require('./wait');
@@ -123,4 +125,46 @@ async function offlineRevisit(o) {
   });
 }
 
-module.exports = { 'save-failure': saveFailure, offline: offlineRevisit };
+// A tab frozen by the browser (as a phone does to a tab in the background) while it plays: a
+// second tab takes the game over and starts; the first, woken, throws nothing, says the game
+// is elsewhere and writes nothing; the second tab's change is there after its reload.
+async function frozenTab(o) {
+  await withGame(o, async ({ journey: j, browser: first, twin, server }) => {
+    await j.screen('01-main-menu-first-tab', mainMenuKeys, 180000);
+    const lifecycle = await first.page.createCDPSession();
+    await lifecycle.send('Page.setWebLifecycleState', { state: 'frozen' });
+    const writesBefore = (await first.page.evaluate(() => window.ringside.saves)).transactions;
+
+    const second = new BrowserPlayer(first.browser, server.url, o.shape, path.join(o.dir, 'second-tab'));
+    require('fs').mkdirSync(second.dir, { recursive: true });
+    const j2 = new Journey(twin, [second], second.dir, `${o.label} second tab`);
+    try {
+      await second.open();
+      await second.measureCanvas();
+      await j2.screen('02-main-menu-second-tab', mainMenuKeys, 120000);
+      await j2.tap('soundButton');
+      await j2.screen('03-sound-off-second-tab', ['soundRedCross', 'localChamps']);
+      await waitFor('the second tab\'s setting in the store',
+        () => storeHoldsTwinFiles(second.page, path.join(o.dir, 'twin-documents')), 120000, 250);
+
+      await lifecycle.send('Page.setWebLifecycleState', { state: 'active' });
+      const woken = await waitFor('the woken tab saying the game is elsewhere', () => first.page.evaluate(() =>
+        window.ringside.state === 'elsewhere' && document.getElementById('status-text').innerText), 60000, 200);
+      j.note(`the woken tab says: ${woken}`);
+      const writesAfter = (await first.page.evaluate(() => window.ringside.saves)).transactions;
+      if (writesAfter !== writesBefore) throw new Error(`the woken tab wrote the saves ${writesAfter - writesBefore} times`);
+      if (first.problems.length) throw new Error(`the woken tab: ${first.problems.join('; ')}`);
+
+      await second.reload();
+      await second.measureCanvas();
+      await twin.ask('restart');
+      await j2.screen('04-main-menu-second-tab-after-reload', [...mainMenuKeys, 'soundRedCross'], 120000);
+      if (second.problems.length) throw new Error(`the second tab: ${second.problems.join('; ')}`);
+    } finally {
+      j2.save();
+      await second.close();
+    }
+  });
+}
+
+module.exports = { 'save-failure': saveFailure, offline: offlineRevisit, 'frozen-tab': frozenTab };
