@@ -45,7 +45,11 @@ class BrowserPlayer {
     page.on('response', (response) => {
       if (response.status() >= 400) this.problems.push(`HTTP ${response.status()} for ${response.url()}`);
     });
-    if (this.prepare) await this.prepare(page);
+    if (this.prepare) {
+      await this.prepare(page);
+      // What a set-up page of its own met is not the game's.
+      this.problems.length = 0;
+    }
     await page.goto(this.url, { waitUntil: 'load' });
   }
 

@@ -5,6 +5,7 @@
 const path = require('path');
 const { withGame, readTwinFiles } = require('./commands');
 const { BrowserPlayer } = require('./browser-player');
+const { Twin } = require('./twin');
 const { Journey } = require('./journey');
 const { mainMenuKeys } = require('./route');
 const { savedFilesOf } = require('./saved');
@@ -167,4 +168,59 @@ async function frozenTab(o) {
   });
 }
 
-module.exports = { 'save-failure': saveFailure, offline: offlineRevisit, 'frozen-tab': frozenTab };
+// A returning player's saves as the build before this one kept them (emscripten's IDBFS: a
+// database named after the folder, a record {timestamp, mode, contents} per path): the game
+// starts with them, and its next save puts them in its own store.
+async function earlierSaves(o) {
+  // The earlier saves: the twin's files after the sound is turned off.
+  const earlierDir = path.join(o.dir, 'earlier-documents');
+  const maker = new Twin(o.twin, o.assets, path.join(o.dir, 'earlier-twin.log'));
+  try {
+    await maker.ask('start', 390, 844, 1, earlierDir);
+    await maker.ask('tap', 'soundButton');
+    await maker.ask('advance', 500);
+  } finally {
+    await maker.close();
+  }
+  const earlier = readTwinFiles(earlierDir);
+  if (Object.keys(earlier).length === 0) throw new Error('the twin saved nothing to begin with');
+  const fs = require('fs');
+  fs.cpSync(earlierDir, path.join(o.dir, 'twin-documents'), { recursive: true });
+
+  await withGame(o, async ({ journey: j, browser, twin }) => {
+    await j.screen('01-main-menu-with-earlier-saves', [...mainMenuKeys, 'soundRedCross'], 180000);
+    // The next save (the music turned off) keeps everything in the new store.
+    await j.tap('musicButton');
+    await j.screen('02-music-off', ['soundRedCross', 'musicRedCross']);
+    const names = await waitFor('the earlier saves and the new one in the store',
+      () => storeHoldsTwinFiles(browser.page, path.join(o.dir, 'twin-documents')), 120000, 250);
+    j.note(`the store holds the ${names.length} files, the earlier ones with the new save`);
+    await browser.reload();
+    await browser.measureCanvas();
+    await twin.ask('restart');
+    await j.screen('03-main-menu-after-reload', [...mainMenuKeys, 'soundRedCross', 'musicRedCross'], 120000);
+  }, {
+    prepare: async (page, server) => {
+      await page.goto(`${server.url}fonts/DejaVu-LICENSE.txt`);
+      await page.evaluate(async (files) => {
+        const folder = '/ringside/documents';
+        const db = await new Promise((resolve, reject) => {
+          const r = indexedDB.open(folder, 21);
+          r.onupgradeneeded = () => r.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', { unique: false });
+          r.onsuccess = () => resolve(r.result);
+          r.onerror = () => reject(r.error);
+        });
+        const tx = db.transaction('FILE_DATA', 'readwrite');
+        const store = tx.objectStore('FILE_DATA');
+        store.put({ timestamp: new Date(), mode: 16895 }, folder);
+        for (const [name, text] of Object.entries(files)) {
+          store.put({ timestamp: new Date(), mode: 33206, contents: new TextEncoder().encode(text) }, `${folder}/${name}`);
+        }
+        await new Promise((resolve, reject) => { tx.oncomplete = resolve; tx.onerror = () => reject(tx.error); });
+        db.close();
+      }, earlier);
+    },
+  });
+}
+
+module.exports = { 'earlier-saves': earlierSaves, 'save-failure': saveFailure, offline: offlineRevisit, 'frozen-tab': frozenTab };
