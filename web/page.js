@@ -46,6 +46,7 @@
   var ownerKey = 'ringside-playing';
   var startedKey = 'ringside-started';
   var owns = false;
+  var finishedHere = false;  // this tab's game ended by the player's quit
   var beat = null;
   function otherOwner() {
     try {
@@ -146,7 +147,8 @@
 
   // ---- The hooks shell.js calls ----
   var ui = {
-    ownsGame: stillOwns,
+    // A tab that ended the game itself still finishes writing its saves, unless another has started since.
+    ownsGame: function () { return finishedHere ? !startedElsewhere() : stillOwns(); },
     savesTrouble: function (on) { savesTroubleLine.hidden = !on; },
     shortOfSpace: function () { if (offline) offline.giveWay(); },
     mark: mark,
@@ -172,6 +174,7 @@
     },
     ended: function () {
       state.state = 'ended';
+      finishedHere = true;
       clearInterval(beat);
       release();
       owns = false;
