@@ -1,8 +1,9 @@
 // The game's side of the page, run inside the game's own script before main (linked with
 // --pre-js). It fills the in-memory file system the game reads: the saved progress folder
 // from IndexedDB before main (saves.js reads it while the code comes), and the asset files
-// as files.js brings them (the game asks for them in src/engine/sdl/web/AssetArrival.cpp). page.js has put the build's manifest, the
-// files and the page's own hooks on Module before this script was loaded.
+// as files.js brings them (the game asks for them in src/engine/sdl/web/AssetArrival.cpp).
+// page.js has put the build's manifest, the files, the saves and the page's own hooks on
+// Module before this script was loaded.
 //
 // Every asset file of the manifest exists from the start, empty until its bytes arrive, so
 // the game finds the high-resolution variants where it looks for them.
