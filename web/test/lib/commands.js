@@ -105,6 +105,12 @@ async function journey(o) {
     await j.screen('28-statistics-after-reload', ['backgroundPaper', 'statsTitle', 'backButton']);
     const kept = await savedFilesOf(browser.page);
     checkKept(j, kept, twinFiles);
+    // A normal start warns of nothing: the game's own lines are information. (With the
+    // storage held small a save may find it full before the copies of the files give way:
+    // that one is said, and tried again.)
+    const warned = browser.linesMatching(/^(warn|warning): .*(Ringside|ringside|log)/)
+      .filter((line) => !(o['quota-mb'] && /could not be kept in the browser/.test(line)));
+    if (warned.length) throw new Error(`warnings on a normal visit:\n  ${warned.join('\n  ')}`);
     if (o['quota-mb']) {
       const use = await browser.page.evaluate(async () => {
         const e = await navigator.storage.estimate();
