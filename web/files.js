@@ -40,6 +40,15 @@ window.RingsideFiles = function (manifest, ui) {
   // The code comes first, alone: the game starts on it while the first files come.
   var codePending = true;
 
+  // The files fetched before a service worker looked after the page (offline.js has it keep them).
+  var outsideWorker = [];
+  var outsideListener = null;
+  function underWorker() { return !!(navigator.serviceWorker && navigator.serviceWorker.controller); }
+  function noteOutsideWorker(url) {
+    outsideWorker.push(url);
+    if (outsideListener) outsideListener([url]);
+  }
+
   function fetchBytes(url, size) {
     return fetch(url).then(function (response) {
       if (!response.ok) throw new Error('HTTP ' + response.status);
@@ -78,8 +87,10 @@ window.RingsideFiles = function (manifest, ui) {
       hand(path, bytes);
       pump();
     }
+    var viaWorker = underWorker();
     fetchBytes(entry.url, entry.size).then(function (body) {
       fetched();
+      if (!viaWorker) noteOutsideWorker(entry.url);
       done(body);
     }).catch(function (error) {
       retryAfter(entry.url, error, function () {
@@ -132,11 +143,11 @@ window.RingsideFiles = function (manifest, ui) {
         })();
       });
     },
-    // The addresses of every file here so far, the code's among them.
-    arrivedUrls: function () {
-      var urls = [manifest.js.url, manifest.wasm.url].concat(manifest.page || []);
-      Object.keys(arrived).forEach(function (p) { urls.push(files[p].url); });
-      return urls;
+    // Calls listen(urls) with the addresses of the files fetched before a service worker
+    // looked after the page: those so far at once, and each later one as it arrives.
+    listenOutsideWorker: function (listen) {
+      outsideListener = listen;
+      listen([manifest.js.url, manifest.wasm.url].concat(manifest.page || [], outsideWorker));
     },
     // From now on arrived files go straight into the game's file system.
     placeInto: function (writer) {
@@ -185,6 +196,7 @@ window.RingsideFiles = function (manifest, ui) {
             var text = xhr.responseText;
             var bytes = new Uint8Array(text.length);
             for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
+            if (!underWorker()) noteOutsideWorker(entry.url);
             hand(path, bytes.buffer);
             return;
           }

@@ -1,12 +1,12 @@
 // The page's side of playing offline: registers the service worker (service-worker.js) once
 // the first menu shows, so it never competes with the first screen's files, and tells it
-// which files had arrived before it looked after the page. A service worker needs a secure
+// which files arrived without it (before it looked after the page), as they arrive. A service worker needs a secure
 // context (https, or localhost): elsewhere (plain http from a network address) the game
 // plays as it does without one, from the network and the browser's HTTP cache.
 //
 // giveWay(): the saves ran short of space; every kept copy of the site's files goes, so the
 // saves have the room (the service worker keeps new copies only while room is left).
-window.RingsideOffline = function (arrivedUrls) {
+window.RingsideOffline = function (files) {
   'use strict';
   var supported = window.isSecureContext && 'serviceWorker' in navigator;
   var started = false;
@@ -35,8 +35,10 @@ window.RingsideOffline = function (arrivedUrls) {
         navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
       });
     }).then(function () {
-      var worker = navigator.serviceWorker.controller;
-      if (worker) worker.postMessage({ keep: arrivedUrls() });
+      files.listenOutsideWorker(function (urls) {
+        var worker = navigator.serviceWorker.controller;
+        if (worker) worker.postMessage({ keep: urls });
+      });
     }).catch(function (error) {
       console.warn('ringside: the service worker could not start (' + error.message + '); the game plays online only');
     });

@@ -244,7 +244,7 @@
     manifest.documentsDir = documentsDir;
     // The code and the first screen's files come while this tab makes sure it is the one playing.
     files = window.RingsideFiles(manifest, ui);
-    offline = window.RingsideOffline(files.arrivedUrls);
+    offline = window.RingsideOffline(files);
     var code = files.code();
     waitForTheGame(function () {
       mark('claimed');

@@ -19,6 +19,7 @@ class BrowserPlayer {
     this.dir = dir;
     this.problems = [];
     this.consoleLines = [];
+    this.fetchedUrls = new Set();  // every address the page had an answer from
     this.canvas = null;
   }
 
@@ -43,6 +44,7 @@ class BrowserPlayer {
       this.problems.push(`request failed: ${request.url()} (${request.failure()?.errorText})`);
     });
     page.on('response', (response) => {
+      if (response.status() === 200) this.fetchedUrls.add(response.url());
       if (response.status() >= 400) this.problems.push(`HTTP ${response.status()} for ${response.url()}`);
     });
     if (this.prepare) {

@@ -8,6 +8,8 @@ const { BrowserPlayer } = require('./browser-player');
 const { Twin } = require('./twin');
 const { Journey } = require('./journey');
 const { mainMenuKeys } = require('./route');
+
+const boutSelectionKeys = ['backgroundPaper', 'championship', 'backButton', 'boutButtons1', 'blankFaces2'];
 const { savedFilesOf } = require('./saved');
 const { waitFor } = require('./wait');
 
@@ -115,14 +117,34 @@ async function offlineRevisit(o) {
       return true;
     }, needed), 180000, 250);
     j.note(`the service worker keeps the ${needed.length} files of a start`);
+    // The bout selection once online: its files are kept as they arrive.
+    await j.tap('localChamps');
+    await j.screen('02-bout-selection', boutSelectionKeys);
+    await j.tap('backButton');
+    await j.screen('03-main-menu', mainMenuKeys);
+    const arrived = [...browser.fetchedUrls].filter((u) => /\/(code|files)\//.test(u));
+    let missing = [];
+    await waitFor('every file that arrived kept by the service worker', async () => {
+      missing = await page.evaluate(async (urls) => {
+        const out = [];
+        for (const url of urls) if (!(await caches.match(url))) out.push(url);
+        return out;
+      }, arrived);
+      return missing.length === 0;
+    }, 120000, 250).catch((error) => {
+      throw new Error(`${error.message}: ${missing.length} of ${arrived.length} missing, ${missing.slice(0, 5).join(', ')}`);
+    });
+    j.note(`the service worker keeps the ${arrived.length} files that had arrived`);
 
     await server.close();
     browser.offline = true;
     await browser.reload();
     await browser.measureCanvas();
     await twin.ask('restart');
-    await j.screen('02-main-menu-offline', mainMenuKeys, 120000);
-    j.note('with the server stopped the page starts from the kept files');
+    await j.screen('04-main-menu-offline', mainMenuKeys, 120000);
+    await j.tap('localChamps');
+    await j.screen('05-bout-selection-offline', boutSelectionKeys, 120000);
+    j.note('with the server stopped the page starts from the kept files and plays what has been kept');
   });
 }
 
