@@ -2,7 +2,7 @@
 // The browser tests: the web build served by a plain static server on 127.0.0.1 and
 // played in headless Chromium emulating a device, in step with the game's headless twin.
 //
-//   node run.js journey|to-match|same-picture|save-failure|offline|frozen-tab|earlier-saves --shape phone|landscape|tablet|compare
+//   node run.js journey|to-match|same-picture|save-failure|offline|frozen-tab|earlier-saves|new-build --shape phone|landscape|tablet|compare
 //        --site DIR --twin PROGRAM --assets DIR --out DIR [--game PROGRAM] [--quota-mb N]
 //
 // --quota-mb N holds the origin's storage to N megabytes (as a nearly full phone does).
@@ -14,6 +14,7 @@
 // offline       the installability check, then a revisit with the server stopped
 // frozen-tab    a playing tab frozen, a second tab taking the game over, the first woken
 // earlier-saves a returning player's saves as the build before kept them, read in and kept
+// new-build     a new build on the same address, which replaces the old one's copies whole
 // same-picture  the browser and the desktop window (on DISPLAY) side by side, compared
 //               pixel by pixel on the main menu, a bout selection, a tutorial page, a match
 //               (its moving opponent left out) and the won match (all of it)
@@ -43,10 +44,10 @@ function parseArguments(argv) {
 async function main() {
   const options = parseArguments(process.argv.slice(2));
   const { shapes } = require('./lib/shapes');
-  const commandNames = ['journey', 'to-match', 'same-picture', 'save-failure', 'offline', 'frozen-tab', 'earlier-saves'];
+  const commandNames = ['journey', 'to-match', 'same-picture', 'save-failure', 'offline', 'frozen-tab', 'earlier-saves', 'new-build'];
   if (!commandNames.includes(options.command) || !shapes[options.shape] || !options.site || !options.twin ||
       !options.assets || !options.out) {
-    console.error('usage: node run.js journey|to-match|same-picture|save-failure|offline|frozen-tab|earlier-saves --shape phone|landscape|tablet|compare ' +
+    console.error('usage: node run.js journey|to-match|same-picture|save-failure|offline|frozen-tab|earlier-saves|new-build --shape phone|landscape|tablet|compare ' +
       '--site DIR --twin PROGRAM --assets DIR --out DIR [--game PROGRAM]');
     process.exit(2);
   }

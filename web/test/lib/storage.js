@@ -12,6 +12,7 @@ const { mainMenuKeys } = require('./route');
 const boutSelectionKeys = ['backgroundPaper', 'championship', 'backButton', 'boutButtons1', 'blankFaces2'];
 const { savedFilesOf } = require('./saved');
 const { waitFor } = require('./wait');
+const { startServer } = require('./server');
 
 // In the page before its scripts: the first `failures` writes to the saves' store fail as a
 // full or broken disk makes them fail, and the times the page's line about it appears are counted.
@@ -245,4 +246,81 @@ async function earlierSaves(o) {
   });
 }
 
-module.exports = { 'earlier-saves': earlierSaves, 'save-failure': saveFailure, offline: offlineRevisit, 'frozen-tab': frozenTab };
+// A second build of the site, as make-site.mjs would make it after a change: a new build id
+// (in manifest.json and the service worker), and one image of the main menu changed in
+// content and so in name. What it names is all it needs; the old name is gone from it.
+function makeNextBuild(site, dir, changed) {
+  const fs = require('fs');
+  const next = path.join(dir, 'next-site');
+  fs.rmSync(next, { recursive: true, force: true });
+  fs.cpSync(site, next, { recursive: true });
+  const manifest = JSON.parse(fs.readFileSync(path.join(next, 'manifest.json'), 'utf8'));
+  const oldBuild = manifest.build;
+  const build = `${oldBuild.slice(0, -4)}beef`;
+  const entry = manifest.files[changed];
+  const bytes = Buffer.concat([fs.readFileSync(path.join(next, entry.url)), Buffer.from('next build')]);
+  const url = entry.url.replace(/[0-9a-f]{20}/, `${entry.hash.slice(0, 16)}beef`);
+  fs.rmSync(path.join(next, entry.url));
+  fs.writeFileSync(path.join(next, url), bytes);
+  manifest.files[changed] = { url, hash: url.match(/([0-9a-f]{20})/)[1], size: bytes.length };
+  manifest.build = build;
+  fs.writeFileSync(path.join(next, 'manifest.json'), JSON.stringify(manifest));
+  const worker = fs.readFileSync(path.join(next, 'service-worker.js'), 'utf8');
+  fs.writeFileSync(path.join(next, 'service-worker.js'), worker.replace(`'${oldBuild}'`, `'${build}'`));
+  return { next, build, oldUrl: entry.url, newUrl: url };
+}
+
+// A new build on the same address replaces the old whole: the page runs the new build, and
+// once the new service worker has taken over, the copies are the new build's only.
+async function newBuild(o) {
+  await withGame(o, async ({ journey: j, browser, server }) => {
+    const page = browser.page;
+    await j.screen('01-main-menu', mainMenuKeys, 180000);
+    await waitFor('the service worker looking after the page', () => page.evaluate(() => !!navigator.serviceWorker.controller),
+      120000, 250);
+    // An image the main menu shows here, in the variant the pixel ratio takes.
+    const changed = o.shape.deviceScaleFactor >= 1.5 ? '/assets/statsbutton@2x.png' : '/assets/statsbutton.png';
+    const { next, build, oldUrl, newUrl } = makeNextBuild(o.site, o.dir, changed);
+    const port = Number(new URL(server.url).port);
+    // The files being fetched as the server goes fail; the reload starts anew.
+    browser.offline = true;
+    await server.close();
+    const nextServer = await startServer(next, { port });
+    try {
+      await browser.reload();
+      await browser.measureCanvas();
+      browser.offline = false;
+      await j.screen('02-main-menu-next-build', mainMenuKeys, 120000);
+      const running = await page.evaluate(() => window.ringside.build);
+      if (running !== build) throw new Error(`the page runs build ${running}, not the new ${build}`);
+      const kept = await waitFor('the new build\'s service worker taking over', () => page.evaluate(async (wanted) => {
+        const names = (await caches.keys()).filter((n) => n.startsWith('ringside-'));
+        if (!names.includes(`ringside-shell-${wanted}`) || names.some((n) => n.startsWith('ringside-shell-') &&
+          n !== `ringside-shell-${wanted}`)) return null;
+        const urls = [];
+        for (const name of names) {
+          for (const request of await (await caches.open(name)).keys()) urls.push(new URL(request.url).pathname.slice(1));
+        }
+        return urls;
+      }, build), 240000, 500);
+      const manifest = JSON.parse(require('fs').readFileSync(path.join(next, 'manifest.json'), 'utf8'));
+      const named = new Set(['', 'manifest.json', 'ringside.webmanifest', 'icon-192.png', 'icon-512.png',
+        'icon-maskable-512.png', manifest.js.url, manifest.wasm.url, ...manifest.page,
+        ...Object.values(manifest.files).map((f) => f.url)]);
+      const strays = kept.filter((u) => !named.has(u));
+      if (strays.length) throw new Error(`copies the new build does not name: ${strays.slice(0, 5).join(', ')}`);
+      if (kept.includes(oldUrl)) throw new Error(`the old build's ${oldUrl} is still kept`);
+      if (!kept.includes(newUrl)) throw new Error(`the new build's ${newUrl}, shown on the main menu, is not kept`);
+      const shellManifest = await page.evaluate(async (wanted) => {
+        const r = await (await caches.open(`ringside-shell-${wanted}`)).match('manifest.json');
+        return r ? (await r.json()).build : null;
+      }, build);
+      if (shellManifest !== build) throw new Error(`the kept manifest.json is build ${shellManifest}`);
+      j.note(`after the new build the ${kept.length} copies are all the new build's, its changed image among them`);
+    } finally {
+      await nextServer.close();
+    }
+  });
+}
+
+module.exports = { 'earlier-saves': earlierSaves, 'new-build': newBuild, 'save-failure': saveFailure, offline: offlineRevisit, 'frozen-tab': frozenTab };
