@@ -2,6 +2,7 @@
 // with no network.
 'use strict';
 
+const fs = require('fs');
 const path = require('path');
 const { withGame, readTwinFiles } = require('./commands');
 const { BrowserPlayer } = require('./browser-player');
@@ -160,7 +161,7 @@ async function frozenTab(o) {
     const writesBefore = (await first.page.evaluate(() => window.ringside.saves)).transactions;
 
     const second = new BrowserPlayer(first.browser, server.url, o.shape, path.join(o.dir, 'second-tab'));
-    require('fs').mkdirSync(second.dir, { recursive: true });
+    fs.mkdirSync(second.dir, { recursive: true });
     const j2 = new Journey(twin, [second], second.dir, `${o.label} second tab`);
     try {
       await second.open();
@@ -207,7 +208,6 @@ async function earlierSaves(o) {
   }
   const earlier = readTwinFiles(earlierDir);
   if (Object.keys(earlier).length === 0) throw new Error('the twin saved nothing to begin with');
-  const fs = require('fs');
   fs.cpSync(earlierDir, path.join(o.dir, 'twin-documents'), { recursive: true });
 
   await withGame(o, async ({ journey: j, browser, twin }) => {
@@ -250,7 +250,6 @@ async function earlierSaves(o) {
 // (in manifest.json and the service worker), and one image of the main menu changed in
 // content and so in name. What it names is all it needs; the old name is gone from it.
 function makeNextBuild(site, dir, changed) {
-  const fs = require('fs');
   const next = path.join(dir, 'next-site');
   fs.rmSync(next, { recursive: true, force: true });
   fs.cpSync(site, next, { recursive: true });
@@ -303,7 +302,7 @@ async function newBuild(o) {
         }
         return urls;
       }, build), 240000, 500);
-      const manifest = JSON.parse(require('fs').readFileSync(path.join(next, 'manifest.json'), 'utf8'));
+      const manifest = JSON.parse(fs.readFileSync(path.join(next, 'manifest.json'), 'utf8'));
       const named = new Set(['', 'manifest.json', 'ringside.webmanifest', 'icon-192.png', 'icon-512.png',
         'icon-maskable-512.png', manifest.js.url, manifest.wasm.url, ...manifest.page,
         ...Object.values(manifest.files).map((f) => f.url)]);
