@@ -15,15 +15,15 @@ const { savedFilesOf } = require('./saved');
 const { waitFor } = require('./wait');
 const { startServer } = require('./server');
 
-// In the page before its scripts: the first `failures` writes to the saves' store fail as a
-// full or broken disk makes them fail, and the times the page's line about it appears are counted.
+// In the page before its scripts: the first writes to the saves' store fail, one for each
+// name in `failures` (the error's name: a full storage, a broken disk), and the times the
+// page's line about it appears are counted.
 function injectSaveFailures(failures) {
-  window.ringsideTest = { failuresLeft: failures, troubleShown: 0, troubleText: '' };
+  window.ringsideTest = { failuresLeft: failures.slice(), troubleShown: 0, troubleText: '' };
   const original = IDBDatabase.prototype.transaction;
   IDBDatabase.prototype.transaction = function (names, mode, ...rest) {
-    if (this.name === 'ringside-saves' && mode === 'readwrite' && window.ringsideTest.failuresLeft > 0) {
-      window.ringsideTest.failuresLeft -= 1;
-      throw new DOMException('a write failure made by the test', 'UnknownError');
+    if (this.name === 'ringside-saves' && mode === 'readwrite' && window.ringsideTest.failuresLeft.length > 0) {
+      throw new DOMException('a write failure made by the test', window.ringsideTest.failuresLeft.shift());
     }
     return original.call(this, names, mode, ...rest);
   };
@@ -50,10 +50,11 @@ async function storeHoldsTwinFiles(page, twinDir) {
   return same ? names : null;
 }
 
-// A changed setting whose first two writes fail: the failure is logged and told on the page
-// once, the write is tried again and holds the setting, and a reload shows it.
+// A changed setting whose first writes fail, the first for want of space: each failure is
+// logged with its reason and the page says so once; the copies of the files give way to the
+// saves; the write is tried again until it holds the setting, and a reload shows it.
 async function saveFailure(o) {
-  const failures = 2;
+  const failures = ['QuotaExceededError', 'UnknownError'];
   let injection = null;
   await withGame(o, async ({ journey: j, browser, twin }) => {
     const page = browser.page;
@@ -63,24 +64,30 @@ async function saveFailure(o) {
     const names = await waitFor('the setting in the store after the retries',
       () => storeHoldsTwinFiles(page, path.join(o.dir, 'twin-documents')), 120000, 250);
     const after = await page.evaluate(() => ({
-      left: window.ringsideTest.failuresLeft, shown: window.ringsideTest.troubleShown,
+      left: window.ringsideTest.failuresLeft.length, shown: window.ringsideTest.troubleShown,
       told: window.ringsideTest.troubleText,
       hidden: document.getElementById('saves-trouble').hidden, counts: window.ringside.saves,
     }));
-    const logged = browser.linesMatching(/^warn: ringside: the saved progress could not be kept in the browser \(UnknownError: a write failure made by the test\)/);
     const wrong = [];
     if (after.left !== 0) wrong.push(`${after.left} injected failures were never met`);
-    if (logged.length !== failures) wrong.push(`${logged.length} warnings of a failed save, not ${failures}`);
+    for (const name of failures) {
+      const said = browser.linesMatching(new RegExp(`^warn: ringside: the saved progress could not be kept in the ` +
+        `browser \\(${name}: a write failure made by the test\\); the game goes on and tries again`));
+      if (said.length !== 1) wrong.push(`${said.length} warnings of the failed save (${name}), not 1`);
+    }
     if (after.shown !== 1) wrong.push(`the page's line appeared ${after.shown} times, not once`);
     if (!/could not be saved/.test(after.told)) wrong.push(`the page's line says "${after.told}"`);
     if (!after.hidden) wrong.push('the page still says the saves fail after they worked again');
+    if (browser.linesMatching(/^info: ringside: the kept copies of the game's files are dropped/).length !== 1) {
+      wrong.push('the copies of the files did not give way when the storage was full');
+    }
     if (browser.linesMatching(/^info: ringside: saving in the browser works again/).length !== 1) {
       wrong.push('no line says that saving works again');
     }
     if (wrong.length) throw new Error(wrong.join('; '));
     j.note(`the page said: ${after.told}`);
-    j.note(`after ${failures} failed writes (${logged.length} warnings, the line shown once) the store holds ` +
-      `the twin's ${names.length} files; ${after.counts.transactions} writes went through`);
+    j.note(`after ${failures.length} failed writes (${failures.join(', ')}; the line shown once, the copies dropped) ` +
+      `the store holds the twin's ${names.length} files; ${after.counts.transactions} writes went through`);
 
     await page.removeScriptToEvaluateOnNewDocument(injection.identifier);
     await browser.reload();
