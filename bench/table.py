@@ -60,6 +60,26 @@ def verdict(met):
     return "met" if met else "NOT met"
 
 
+def lighthouse_rows(folder):
+    """The outside audit's mobile scores (bench/web/lighthouse.mjs), when it ran."""
+    path = os.path.join(folder, "lighthouse.json")
+    if not os.path.exists(path):
+        return []
+    with open(path) as f:
+        audit = json.load(f)
+    met = (audit["performance"] >= 90 and audit["accessibility"] >= 95 and audit["best_practices"] >= 100
+           and audit["seo"] >= 100)
+    lost = "; ".join(audit.get("lost_points", [])) or "none"
+    return [("Web: Lighthouse mobile scores (performance, accessibility, best practices, SEO)",
+             f"{audit['performance']:.0f}, {audit['accessibility']:.0f}, {audit['best_practices']:.0f}, "
+             f"{audit['seo']:.0f}",
+             f">= 90, >= 95, 100, 100: {verdict(met)}",
+             f"total blocking time {fmt(audit['total_blocking_time_ms'])} ms, largest contentful paint "
+             f"{fmt(audit['largest_contentful_paint_ms'])} ms",
+             f"Lighthouse {audit['lighthouse_version']}, median of {audit['runs']} runs, simulated slow 4G and 4x CPU; "
+             f"lost points: {lost}")]
+
+
 WINDOW_SCREENS = ["main menu", "bout selection local", "bout selection national", "bout selection world",
                   "poster", "tutorial", "stats", "match (every bout)"]
 
@@ -307,6 +327,7 @@ def main(folder):
             rows.append((f"Peak memory, one run ({title})", f"{kib / 1024:.1f} MiB", "", "", "ru_maxrss"))
 
     rows.extend(web_rows(folder))
+    rows.extend(lighthouse_rows(folder))
 
     print("| Measure | Figure | Goal | Reference | Notes |")
     print("|---|---|---|---|---|")

@@ -13,7 +13,6 @@ target_link_options(boxing PRIVATE
   -sINITIAL_MEMORY=67108864
   -sFORCE_FILESYSTEM=1
   -sEXIT_RUNTIME=0
-  -lidbfs.js
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${BOXING_WEB_LIBRARY_FUNCS}"
   "-sEXPORTED_FUNCTIONS=[\"_main\",\"_ringside_back_key\"]"
   "SHELL:--pre-js ${BOXING_WEB_SHELL}")

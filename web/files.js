@@ -1,6 +1,7 @@
-// The game's files in the browser: fetched in the order the game wants them, kept in
-// IndexedDB by content hash (a revisit reads them from there; a new build's files, having new
-// hashes, replace the stale ones), and handed to the game's file system once it exists.
+// The game's files in the browser: fetched in the order the game wants them and handed to the
+// game's file system once it exists. Their names are their contents' hashes, so the browser's
+// HTTP cache and the service worker's copies (service-worker.js) serve a revisit, and a new
+// build's files never mix with an old build's.
 //
 // The page starts fetching as soon as it has the manifest: the game's code first, alone (the
 // game starts on it), then the files the first screen shows. A fetch that fails is tried again after a
@@ -39,72 +40,13 @@ window.RingsideFiles = function (manifest, ui) {
   // The code comes first, alone: the game starts on it while the first files come.
   var codePending = true;
 
-  // ---- The kept copies (IndexedDB) ----
-  var db = null;
-  var keptHashes = null;               // what the store holds, read once
-  var opening = new Promise(function (resolve) {
-    var request;
-    try {
-      request = indexedDB.open('ringside-assets', 1);
-    } catch (e) {
-      resolve();
-      return;
-    }
-    request.onupgradeneeded = function () { request.result.createObjectStore('files'); };
-    request.onsuccess = function () {
-      db = request.result;
-      try {
-        var keys = db.transaction('files', 'readonly').objectStore('files').getAllKeys();
-        keys.onsuccess = function () {
-          keptHashes = Object.create(null);
-          keys.result.forEach(function (k) { keptHashes[k] = true; });
-          resolve();
-        };
-        keys.onerror = function () { resolve(); };
-      } catch (e) {
-        resolve();
-      }
-    };
-    request.onerror = function () {
-      console.warn('ringside: no kept copies of the files (' + request.error + ')');
-      resolve();
-    };
-    request.onblocked = function () { resolve(); };
-  });
-  function kept(hash, done) {
-    opening.then(function () {
-      if (!db || !keptHashes || !keptHashes[hash]) return done(null);
-      try {
-        var read = db.transaction('files', 'readonly').objectStore('files').get(hash);
-        read.onsuccess = function () { done(read.result || null); };
-        read.onerror = function () { done(null); };
-      } catch (e) {
-        done(null);
-      }
-    });
-  }
-  function keep(hash, bytes) {
-    opening.then(function () {
-      try {
-        if (db) db.transaction('files', 'readwrite').objectStore('files').put(bytes, hash);
-      } catch (e) { /* a full store: the network serves it next time */ }
-    });
-  }
-  // Copies of files no longer in this build go.
-  function dropStale() {
-    opening.then(function () {
-      if (!db) return;
-      var current = Object.create(null);
-      Object.keys(files).forEach(function (p) { current[files[p].hash] = true; });
-      current[manifest.wasm.hash] = true;
-      try {
-        var store = db.transaction('files', 'readwrite').objectStore('files');
-        var keys = store.getAllKeys();
-        keys.onsuccess = function () {
-          keys.result.forEach(function (k) { if (!current[k]) store.delete(k); });
-        };
-      } catch (e) { /* nothing to tidy */ }
-    });
+  // The files fetched before a service worker looked after the page (offline.js has it keep them).
+  var outsideWorker = [];
+  var outsideListener = null;
+  function underWorker() { return !!(navigator.serviceWorker && navigator.serviceWorker.controller); }
+  function noteOutsideWorker(url) {
+    outsideWorker.push(url);
+    if (outsideListener) outsideListener([url]);
   }
 
   function fetchBytes(url, size) {
@@ -145,18 +87,16 @@ window.RingsideFiles = function (manifest, ui) {
       hand(path, bytes);
       pump();
     }
-    kept(entry.hash, function (bytes) {
-      if (bytes) return done(bytes);
-      fetchBytes(entry.url, entry.size).then(function (body) {
-        fetched();
-        keep(entry.hash, body);
-        done(body);
-      }).catch(function (error) {
-        retryAfter(entry.url, error, function () {
-          delete inFlight[path];
-          running--;
-          pump();
-        });
+    var viaWorker = underWorker();
+    fetchBytes(entry.url, entry.size).then(function (body) {
+      fetched();
+      if (!viaWorker) noteOutsideWorker(entry.url);
+      done(body);
+    }).catch(function (error) {
+      retryAfter(entry.url, error, function () {
+        delete inFlight[path];
+        running--;
+        pump();
       });
     });
   }
@@ -184,31 +124,30 @@ window.RingsideFiles = function (manifest, ui) {
   pump();
 
   return {
-    // The game's code, from the kept copy when there is one.
+    // The game's code: a response to compile as it streams (the browser keeps the compiled
+    // code with its cached copy, so a revisit reuses it).
     code: function () {
       var entry = manifest.wasm;
-      return new Promise(function (resolve) { kept(entry.hash, resolve); }).then(function (bytes) {
-        if (bytes) {
-          codeHere = true;
-          codePending = false;
-          pump();
-          return bytes;
-        }
-        return new Promise(function (resolve) {
-          (function attempt() {
-            fetchBytes(entry.url, entry.size).then(function (body) {
-              fetched();
-              keep(entry.hash, body);
-              codeHere = true;
-              codePending = false;
-              ui.mark('codeFetched');
-              pump();
-              ui.fetched(0);
-              resolve(body);
-            }).catch(function (error) { retryAfter(entry.url, error, attempt); });
-          })();
-        });
+      return new Promise(function (resolve) {
+        (function attempt() {
+          fetch(entry.url).then(function (response) {
+            if (!response.ok) throw new Error('HTTP ' + response.status);
+            fetched();
+            codeHere = true;
+            codePending = false;
+            ui.mark('codeFetched');
+            pump();
+            ui.fetched(0);
+            resolve(response);
+          }).catch(function (error) { retryAfter(entry.url, error, attempt); });
+        })();
       });
+    },
+    // Calls listen(urls) with the addresses of the files fetched before a service worker
+    // looked after the page: those so far at once, and each later one as it arrives.
+    listenOutsideWorker: function (listen) {
+      outsideListener = listen;
+      listen([manifest.js.url, manifest.wasm.url].concat(manifest.page || [], outsideWorker));
     },
     // From now on arrived files go straight into the game's file system.
     placeInto: function (writer) {
@@ -235,12 +174,11 @@ window.RingsideFiles = function (manifest, ui) {
       });
       return all > 0 ? here / all : 1;
     },
-    // After the first menu frame: the rest, and the stale copies go.
+    // After the first menu frame: the rest.
     openBackground: function () {
       if (backgroundOpen) return;
       backgroundOpen = true;
       pump();
-      dropStale();
     },
     // A file needed before it arrived: fetched there and then (a synchronous request, as the
     // game's reading cannot wait; the read-ahead lists make this rare).
@@ -258,7 +196,7 @@ window.RingsideFiles = function (manifest, ui) {
             var text = xhr.responseText;
             var bytes = new Uint8Array(text.length);
             for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
-            keep(entry.hash, bytes.buffer);
+            if (!underWorker()) noteOutsideWorker(entry.url);
             hand(path, bytes.buffer);
             return;
           }

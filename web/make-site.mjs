@@ -1,9 +1,11 @@
 // Puts the web build's site together: the page, the game's code, the assets, the font and its
 // licence, each file under a name made of its content's hash (so a browser keeps it as long
 // as it likes, and a new build's files never mix with stale ones), and manifest.json naming
-// them all. Only index.html, page.js's entry and manifest.json keep their names.
+// them all. Only the page (index.html), manifest.json, the service worker (which carries the
+// build's id), the web app manifest and its icons keep their names.
 //
-//   node web/make-site.mjs --game DIR --assets DIR --first FILE --ads FILE --font FILE --font-licence FILE --out DIR
+//   node web/make-site.mjs --game DIR --assets DIR --first FILE --ads FILE --font FILE --font-licence FILE
+//                          --icons DIR --out DIR
 
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readdirSync, readFileSync, renameSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -12,7 +14,7 @@ import { fileURLToPath } from 'node:url';
 
 const args = {};
 for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
-for (const needed of ['game', 'assets', 'first', 'ads', 'font', 'font-licence', 'out']) {
+for (const needed of ['game', 'assets', 'first', 'ads', 'font', 'font-licence', 'icons', 'out']) {
   if (!args[needed]) {
     console.error(`make-site: --${needed} is missing`);
     process.exit(2);
@@ -57,16 +59,38 @@ copyFileSync(args['font-licence'], join(staging, 'fonts', 'DejaVu-LICENSE.txt'))
 
 const js = place(join(args.game, 'ringside.js'), 'code');
 const wasm = place(join(args.game, 'ringside.wasm'), 'code');
-const page = place(join(webDir, 'page.js'), 'code');
-const pageFiles = place(join(webDir, 'files.js'), 'code');
-// The game's icon: the player's portrait, as the desktop window has it.
-copyFileSync(join(args.assets, 'playerhead@2x.png'), join(staging, 'icon.png'));
-
-const html = readFileSync(join(webDir, 'index.html'), 'utf8').replace('src="page.js"', `src="${page.url}"`)
-  .replace('src="files.js"', `src="${pageFiles.url}"`);
+// The page's scripts, in the order index.html loads them.
+const pageScripts = ['files.js', 'saves.js', 'offline.js', 'page.js'];
+const scripts = Object.fromEntries(pageScripts.map((name) => [name, place(join(webDir, name), 'code')]));
+let html = readFileSync(join(webDir, 'index.html'), 'utf8');
+for (const name of pageScripts) {
+  if (!html.includes(`src="${name}"`)) throw new Error(`index.html does not load ${name}`);
+  html = html.replace(`src="${name}"`, `src="${scripts[name].url}"`);
+}
 writeFileSync(join(staging, 'index.html'), html);
 
-const build = hashOf(Buffer.from(JSON.stringify([js.hash, wasm.hash, page.hash, pageFiles.hash, files])));
+// The installed app: its icons (drawn by assetgen --app-icons) and the web app manifest.
+const icons = [
+  { src: 'icon-192.png', sizes: '192x192', type: 'image/png', purpose: 'any' },
+  { src: 'icon-512.png', sizes: '512x512', type: 'image/png', purpose: 'any' },
+  { src: 'icon-maskable-512.png', sizes: '512x512', type: 'image/png', purpose: 'maskable' },
+];
+for (const icon of icons) copyFileSync(join(args.icons, icon.src), join(staging, icon.src));
+writeFileSync(join(staging, 'ringside.webmanifest'), JSON.stringify({
+  id: './',
+  name: 'Ringside',
+  short_name: 'Ringside',
+  description: 'A turn-based boxing game: fight your way up the championships, one bout at a time.',
+  start_url: './',
+  scope: './',
+  display: 'fullscreen',
+  background_color: '#000000',
+  theme_color: '#000000',
+  icons,
+}, null, 2) + '\n');
+
+const build = hashOf(Buffer.from(JSON.stringify([js.hash, wasm.hash, pageScripts.map((n) => scripts[n].hash), files,
+  readFileSync(join(webDir, 'service-worker.js'), 'utf8'), html])));
 // The images of the first screen, as the game names them (printed by the desktop build's
 // boxing_first_images): fetched with the code.
 const first = readFileSync(args.first, 'utf8').split('\n').map((l) => l.trim()).filter((l) => l.length > 0);
@@ -74,6 +98,8 @@ const manifest = {
   build,
   js,
   wasm,
+  // The page's own scripts (the service worker keeps them with the code).
+  page: pageScripts.map((n) => scripts[n].url),
   // Brought before any screen: the game reads them as it starts. (The music is not: it is
   // heard from the first touch only, and starts when it arrives.)
   boot: ['/fonts/DejaVuSans.ttf', '/ads.json'],
@@ -81,6 +107,9 @@ const manifest = {
   files,
 };
 writeFileSync(join(staging, 'manifest.json'), JSON.stringify(manifest));
+const worker = readFileSync(join(webDir, 'service-worker.js'), 'utf8');
+if (!worker.includes('__RINGSIDE_BUILD__')) throw new Error('service-worker.js has no place for the build id');
+writeFileSync(join(staging, 'service-worker.js'), worker.replace('__RINGSIDE_BUILD__', build));
 
 rmSync(out, { recursive: true, force: true });
 renameSync(staging, out);

@@ -10,6 +10,7 @@
 //   firstFrameMs  performance.now() when the first frame was presented
 //   fetchedBytes  bytes of asset files placed so far; fetchedBeforeFirstFrame: of them, before it
 //   build     the manifest's build id
+//   saves     {transactions, failures}: writes of the saved progress to IndexedDB so far
 // and a console line "ringside: scene <name>" each time the scene changes.
 (function () {
   'use strict';
@@ -22,9 +23,12 @@
   var statusText = document.getElementById('status-text');
   var statusButton = document.getElementById('status-button');
   var troubleBar = document.getElementById('trouble');
+  var savesTroubleLine = document.getElementById('saves-trouble');
   var canvas = document.getElementById('canvas');
   var documentsDir = '/ringside/documents';
-  var files = null;  // files.js, once the manifest is read
+  var files = null;    // files.js, once the manifest is read
+  var offline = null;  // offline.js, once the manifest is read
+  var saves = null;    // saves.js, once this tab plays
 
   function show(text, buttonLabel) {
     statusText.textContent = text;
@@ -35,9 +39,14 @@
   statusButton.addEventListener('click', function () { location.reload(); });
 
   // ---- One tab plays: a heartbeat in localStorage names the tab that does ----
+  // The tab that last started the game is named under startedKey and stays named after it has
+  // gone, so a tab frozen or left in the background that wakes after another took over stops
+  // before it writes anything, whether or not that other tab is still open.
   var me = Math.random().toString(36).slice(2) + Date.now().toString(36);
   var ownerKey = 'ringside-playing';
+  var startedKey = 'ringside-started';
   var owns = false;
+  var finishedHere = false;  // this tab's game ended by the player's quit
   var beat = null;
   function otherOwner() {
     try {
@@ -47,9 +56,22 @@
       return null;
     }
   }
+  function startedElsewhere() {
+    try {
+      var started = localStorage.getItem(startedKey);
+      return started !== null && started !== me;
+    } catch (e) {
+      return false;
+    }
+  }
   function claim() {
     try {
       localStorage.setItem(ownerKey, JSON.stringify({ id: me, at: Date.now() }));
+    } catch (e) { /* no storage: this tab plays */ }
+  }
+  function markStarted() {
+    try {
+      localStorage.setItem(startedKey, me);
     } catch (e) { /* no storage: this tab plays */ }
   }
   function release() {
@@ -60,8 +82,8 @@
     } catch (e) { /* nothing to release */ }
   }
   window.addEventListener('pagehide', release);
-  // A tab that was hidden (or left and come back to) long enough for another to take the
-  // game stops before it writes again.
+  // A tab that was hidden, frozen or left and come back to long enough for another to take
+  // the game stops before it writes again.
   function loseGame() {
     owns = false;
     clearInterval(beat);
@@ -69,15 +91,23 @@
     state.state = 'elsewhere';
     show('Ringside is now open in another tab or window. Play there, or close it and reload this page.', 'Reload');
   }
+  // Whether this tab still plays, asked afresh (before every write of the saves).
+  function stillOwns() {
+    if (!owns) return false;
+    if (startedElsewhere() || otherOwner()) {
+      loseGame();
+      return false;
+    }
+    return true;
+  }
   function heartbeat() {
-    if (!owns) return;
-    if (otherOwner()) loseGame();
-    else claim();
+    if (stillOwns()) claim();
   }
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'visible') heartbeat();
   });
   window.addEventListener('pageshow', heartbeat);
+  document.addEventListener('resume', heartbeat);
 
   function waitForTheGame(then) {
     if (!otherOwner()) {
@@ -86,6 +116,7 @@
       setTimeout(function () {
         if (otherOwner()) return waitForTheGame(then);
         owns = true;
+        markStarted();
         beat = setInterval(heartbeat, 1000);
         then();
       }, 150);
@@ -96,10 +127,15 @@
     setTimeout(function () { waitForTheGame(then); }, 1000);
   }
 
-  // The game's code, compiled once its bytes are here (files.js keeps them).
+  // The game's code, compiled as it streams in (files.js fetches it); a server that sends it
+  // with another type than application/wasm gets it compiled once its bytes are here.
   function instantiateGame(code, imports, success) {
-    code.then(function (bytes) {
-      return WebAssembly.instantiate(bytes, imports);
+    code.then(function (response) {
+      var spare = response.clone();
+      return WebAssembly.instantiateStreaming(response, imports).catch(function (error) {
+        if (!(error instanceof TypeError)) throw error;
+        return spare.arrayBuffer().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+      });
     }).then(function (result) {
       mark('code');
       success(result.instance, result.module);
@@ -111,7 +147,10 @@
 
   // ---- The hooks shell.js calls ----
   var ui = {
-    ownsGame: function () { return owns; },
+    // A tab that ended the game itself still finishes writing its saves, unless another has started since.
+    ownsGame: function () { return finishedHere ? !startedElsewhere() : stillOwns(); },
+    savesTrouble: function (on) { savesTroubleLine.hidden = !on; },
+    shortOfSpace: function () { if (offline) offline.giveWay(); },
     mark: mark,
     fetched: function (bytes) {
       state.fetchedBytes += bytes;
@@ -126,14 +165,16 @@
         state.fetchedBeforeFirstFrame = state.fetchedBytes;
         state.state = 'playing';
         statusBox.hidden = true;
+        if (offline) offline.start();
       }
       if (scene !== state.scene) {
         state.scene = scene;
-        console.log('ringside: scene ' + scene);
+        console.info('ringside: scene ' + scene);
       }
     },
     ended: function () {
       state.state = 'ended';
+      finishedHere = true;
       clearInterval(beat);
       release();
       owns = false;
@@ -203,9 +244,14 @@
     manifest.documentsDir = documentsDir;
     // The code and the first screen's files come while this tab makes sure it is the one playing.
     files = window.RingsideFiles(manifest, ui);
+    offline = window.RingsideOffline(files);
     var code = files.code();
     waitForTheGame(function () {
       mark('claimed');
+      // The saved progress is read while the code comes; main waits for it (shell.js).
+      saves = window.RingsideSaves(ui);
+      state.saves = saves.counts;
+      var savesLoaded = saves.load(documentsDir);
       show('Loading…');
       window.Module = {
         canvas: canvas,
@@ -213,8 +259,11 @@
         ringsideUi: ui,
         ringsideManifest: manifest,
         ringsideFiles: files,
+        ringsideSaves: saves,
+        ringsideSavesLoaded: savesLoaded,
         instantiateWasm: function (imports, success) { return instantiateGame(code, imports, success); },
-        print: function (text) { console.log(text); },
+        // The game's own log lines are information; its warnings and errors come by printErr.
+        print: function (text) { console.info(text); },
         // SDL's and the libraries' own complaints are not the page's errors.
         printErr: function (text) { console.warn(text); },
         onAbort: function (what) { ui.failed(String(what)); },

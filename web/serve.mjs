@@ -20,10 +20,10 @@ for (let i = 3; i < process.argv.length; i += 2) {
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.json': 'application/json',
   '.wasm': 'application/wasm', '.png': 'image/png', '.jpg': 'image/jpeg', '.mp3': 'audio/mpeg',
-  '.ttf': 'font/ttf', '.txt': 'text/plain; charset=utf-8',
+  '.ttf': 'font/ttf', '.txt': 'text/plain; charset=utf-8', '.webmanifest': 'application/manifest+json',
 };
 
-const compressible = new Set(['.html', '.js', '.json', '.wasm', '.ttf', '.txt']);
+const compressible = new Set(['.html', '.js', '.json', '.webmanifest', '.wasm', '.ttf', '.txt']);
 const gzipped = new Map();  // file -> {mtime, body}
 function gzipOf(file, stat) {
   const known = gzipped.get(file);

@@ -1,8 +1,9 @@
 // The game's side of the page, run inside the game's own script before main (linked with
 // --pre-js). It fills the in-memory file system the game reads: the saved progress folder
-// from IndexedDB before main, and the asset files as files.js brings them (the game asks for
-// them in src/engine/sdl/web/AssetArrival.cpp). page.js has put the build's manifest, the
-// files and the page's own hooks on Module before this script was loaded.
+// from IndexedDB before main (saves.js reads it while the code comes), and the asset files
+// as files.js brings them (the game asks for them in src/engine/sdl/web/AssetArrival.cpp).
+// page.js has put the build's manifest, the files, the saves and the page's own hooks on
+// Module before this script was loaded.
 //
 // Every asset file of the manifest exists from the start, empty until its bytes arrive, so
 // the game finds the high-resolution variants where it looks for them.
@@ -18,26 +19,32 @@
     bringNow: assets.bringNow,
   };
 
-  // ---- Saved progress in IndexedDB ----
+  // ---- Saved progress in IndexedDB (web/saves.js) ----
+  // After every batch of the save writer the folder holds that batch whole: its files, as they
+  // stand then, go to the store together. (The log files stay out: the player cannot reach them.)
   var documents = manifest.documentsDir;
-  var syncing = false;
-  var syncAgain = false;
+  var saves = Module.ringsideSaves;
   var storeOpen = false;
+  function folderSnapshot() {
+    var files = {};
+    (function walk(dir, prefix) {
+      FS.readdir(dir).forEach(function (name) {
+        if (name === '.' || name === '..') return;
+        var path = dir + '/' + name;
+        var mode = FS.stat(path).mode;
+        if (FS.isDir(mode)) walk(path, prefix + name + '/');
+        else if (FS.isFile(mode) && !/\.log$/.test(name)) files[prefix + name] = FS.readFile(path);
+      });
+    })(documents, '');
+    return files;
+  }
   function keepSaves() {
     if (!storeOpen || !ui.ownsGame()) return;
-    if (syncing) {
-      syncAgain = true;
-      return;
+    try {
+      saves.keep(folderSnapshot());
+    } catch (e) {
+      console.warn('ringside: the saved files could not be read from the game (' + e + '); they are kept with the next save');
     }
-    syncing = true;
-    FS.syncfs(false, function (error) {
-      syncing = false;
-      if (error) console.warn('ringside: the saved progress could not be kept in the browser (' + error + ')');
-      if (syncAgain) {
-        syncAgain = false;
-        keepSaves();
-      }
-    });
   }
   // A hidden page is a phone's app in the background: its frames stop (the browser calls no
   // more), and so does its sound, which would otherwise play on from SDL's audio callback.
@@ -45,13 +52,12 @@
   document.addEventListener('visibilitychange', function () {
     var sound = gameSound();
     if (document.visibilityState === 'hidden') {
-      keepSaves();
+      // (The game flushes its saves and keeps them here itself: BrowserLoop.cpp.)
       if (sound && sound.state === 'running') sound.suspend();
     } else if (sound && sound.state === 'suspended') {
       sound.resume().catch(function () { /* resumed at the next touch */ });
     }
   });
-  window.addEventListener('pagehide', keepSaves);
 
   Module.ringsidePage = {
     ready: assets.bootArrived,
@@ -88,26 +94,16 @@
     });
     assets.placeInto(function (path, bytes) { FS.writeFile(path, new Uint8Array(bytes)); });
     mkdirs(documents + '/x');
-    try {
-      FS.mount(IDBFS, {}, documents);
-      storeOpen = true;
-    } catch (e) {
-      console.warn('ringside: no IndexedDB for the saved progress (' + e + '); it lasts as long as the page');
-    }
     // main waits only for the saved progress; the first files keep coming meanwhile, and the
     // game starts on the first frame that finds them here (Module.ringsidePage.ready()).
-    if (!storeOpen) {
-      removeRunDependency('ringside-saves');
-      return;
-    }
-    FS.syncfs(true, function (error) {
+    Module.ringsideSavesLoaded.then(function (files) {
       // A store that cannot be read is taken as empty, as a missing folder is on the desktop;
       // but it is never written over, as writing would drop whatever it still holds.
-      if (error) {
-        storeOpen = false;
-        console.warn('ringside: the saved progress could not be read from the browser (' + error +
-                     '); this visit plays without it, and what it saves lasts as long as the page');
-      }
+      storeOpen = files !== null;
+      Object.keys(files || {}).forEach(function (name) {
+        mkdirs(documents + '/' + name);
+        FS.writeFile(documents + '/' + name, files[name]);
+      });
       removeRunDependency('ringside-saves');
     });
   });

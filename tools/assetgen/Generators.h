@@ -20,4 +20,8 @@ void writeMatchArt(AssetWriter& out);
 void writeMenuArt(AssetWriter& out);
 void writeTutorialArt(AssetWriter& out);
 
+// Not a game asset: the installed web app's icons ("icon-192.png", "icon-512.png",
+// "icon-maskable-512.png"), written by `assetgen --app-icons DIR`.
+void writeAppIcons(AssetWriter& out);
+
 }  // namespace assetgen

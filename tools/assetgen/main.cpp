@@ -1,6 +1,7 @@
 // assetgen <output dir> [contact sheet]: draws every image and synthesises every sound the game
 // loads, writes "manifest.txt" listing each file with its pixel size and, when asked, a contact
 // sheet of all the pictures.
+// assetgen --app-icons <output dir>: draws the installed web app's icons there.
 
 #include "AssetWriter.h"
 #include "ContactSheet.h"
@@ -73,6 +74,17 @@ void warmUpFonts() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--app-icons") {
+        try {
+            fs::create_directories(argv[2]);
+            AssetWriter out(argv[2]);
+            assetgen::writeAppIcons(out);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "assetgen: app icons: %s\n", e.what());
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 2 && argc != 3) {
         std::fprintf(stderr, "usage: assetgen <output dir> [contact sheet.png]\n");
         return 2;

@@ -2,14 +2,22 @@
 // The browser tests: the web build served by a plain static server on 127.0.0.1 and
 // played in headless Chromium emulating a device, in step with the game's headless twin.
 //
-//   node run.js journey|to-match|same-picture|turns --shape phone|landscape|tablet|compare
-//        --site DIR --twin PROGRAM --assets DIR --out DIR [--game PROGRAM]
+//   node run.js journey|to-match|same-picture|turns|save-failure|offline|frozen-tab|earlier-saves|new-build
+//        --shape phone|landscape|tablet|compare
+//        --site DIR --twin PROGRAM --assets DIR --out DIR [--game PROGRAM] [--quota-mb N]
 //
+// --quota-mb N holds the origin's storage to N megabytes (as a nearly full phone does).
 // journey       the main menu, LOCAL, bout 1's tutorial, poster and match, won by attacking;
 //               the menu again, a reload, and the win and the statistics still there
 // to-match      a first visit as far as a match, its controls drawn on the art
 // turns         the phone turned to landscape and back in a match and in the bout selection,
 //               every control then tapped where the twin says it is drawn
+// save-failure  a changed setting whose first writes to IndexedDB fail: logged, told on the
+//               page once, tried again until kept, and there after a reload
+// offline       the installability check, then a revisit with the server stopped
+// frozen-tab    a playing tab frozen, a second tab taking the game over, the first woken
+// earlier-saves a returning player's saves as the build before kept them, read in and kept
+// new-build     a new build on the same address, which replaces the old one's copies whole
 // same-picture  the browser and the desktop window (on DISPLAY) side by side, compared
 //               pixel by pixel on the main menu, a bout selection, a tutorial page, a match
 //               (its moving opponent left out) and the won match (all of it)
@@ -39,10 +47,11 @@ function parseArguments(argv) {
 async function main() {
   const options = parseArguments(process.argv.slice(2));
   const { shapes } = require('./lib/shapes');
-  const commandNames = ['journey', 'to-match', 'same-picture', 'turns'];
+  const commandNames = ['journey', 'to-match', 'same-picture', 'turns', 'save-failure', 'offline', 'frozen-tab',
+                        'earlier-saves', 'new-build'];
   if (!commandNames.includes(options.command) || !shapes[options.shape] || !options.site || !options.twin ||
       !options.assets || !options.out) {
-    console.error('usage: node run.js journey|to-match|same-picture|turns --shape phone|landscape|tablet|compare ' +
+    console.error(`usage: node run.js ${commandNames.join('|')} --shape phone|landscape|tablet|compare ` +
       '--site DIR --twin PROGRAM --assets DIR --out DIR [--game PROGRAM]');
     process.exit(2);
   }
@@ -52,14 +61,15 @@ async function main() {
   } catch (_) {
     skip(`puppeteer-core is not installed (npm ci in ${__dirname}; scripts/setup does it)`);
   }
-  const run = require('./lib/commands')[options.command];
+  const run = { ...require('./lib/commands'), ...require('./lib/storage') }[options.command];
   const { findChromium } = require('./lib/chromium');
   const chromium = findChromium();
   if (!chromium) skip('no chromium on PATH and RINGSIDE_CHROMIUM unset (scripts/setup installs it)');
-  const dir = path.join(options.out, `${options.command}-${options.shape}`);
+  const variant = options['quota-mb'] ? `-quota-${options['quota-mb']}mb` : '';
+  const dir = path.join(options.out, `${options.command}-${options.shape}${variant}`);
   fs.rmSync(dir, { recursive: true, force: true });
   fs.mkdirSync(dir, { recursive: true });
-  const label = `${options.command} ${options.shape}`;
+  const label = `${options.command} ${options.shape}${variant ? ` ${variant.slice(1)}` : ''}`;
   try {
     await run({ ...options, chromium, dir, label, shape: shapes[options.shape], shapeName: options.shape });
     console.log(`web ${label}: PASS; screenshots in ${dir}`);

@@ -15,6 +15,7 @@
 #include "engine/WindowIcon.h"
 #include "engine/sdl/AssetArrival.h"
 #include "engine/sdl/ImageFiles.h"
+#include "engine/sdl/LogFileReach.h"
 #include "engine/sdl/QuietStandardError.h"
 #include "engine/sdl/ScreenshotFile.h"
 #include "engine/sdl/SdlMemory.h"
@@ -233,9 +234,14 @@ void SdlPlatform::startLogFile() {
         log_.warn("log: " + opened.failure + "; only warnings and errors are kept, on the terminal");
         return;
     }
+    const std::string where =
+        "Ringside: saved progress in " + documentsDir_.string() + "; this run's log is " + opened.path.string();
+    if (!playerCanOpenLogFile()) {
+        log_.line(where);
+        return;
+    }
     // The one line of a normal start on the terminal.
-    logOutput_->announce("Ringside: saved progress in " + documentsDir_.string() + "; this run's log is " +
-                         opened.path.string() + (options_.verbose ? "" : " (--verbose shows every line here too)"));
+    logOutput_->announce(where + (options_.verbose ? "" : " (--verbose shows every line here too)"));
 }
 
 std::vector<SurfacePtr> SdlPlatform::windowIcons() {

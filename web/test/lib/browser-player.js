@@ -7,7 +7,11 @@ const fs = require('fs');
 const path = require('path');
 
 class BrowserPlayer {
-  constructor(browser, url, shape, dir) {
+  // prepare(page): called on the new page before it first loads (a test's own set-up).
+  constructor(browser, url, shape, dir, { prepare = null } = {}) {
+    this.prepare = prepare;
+    // While set, requests that fail are expected (the server has been stopped).
+    this.offline = false;
     this.name = 'browser';
     this.browser = browser;
     this.url = url;
@@ -15,6 +19,7 @@ class BrowserPlayer {
     this.dir = dir;
     this.problems = [];
     this.consoleLines = [];
+    this.fetchedUrls = new Set();  // every address the page had an answer from
     this.canvas = null;
   }
 
@@ -29,16 +34,30 @@ class BrowserPlayer {
     page.on('console', (message) => {
       const line = `${message.type()}: ${message.text()}`;
       this.consoleLines.push(line);
-      if (message.type() === 'error') this.problems.push(`console error: ${message.text()}`);
+      // The browser's own line for each file it cannot fetch, expected while offline.
+      const expected = this.offline && /^Failed to load resource/.test(message.text());
+      if (message.type() === 'error' && !expected) this.problems.push(`console error: ${message.text()}`);
     });
     page.on('pageerror', (error) => this.problems.push(`uncaught in the page: ${error.message || error}`));
     page.on('requestfailed', (request) => {
+      if (this.offline) return;
       this.problems.push(`request failed: ${request.url()} (${request.failure()?.errorText})`);
     });
     page.on('response', (response) => {
+      if (response.status() === 200) this.fetchedUrls.add(response.url());
       if (response.status() >= 400) this.problems.push(`HTTP ${response.status()} for ${response.url()}`);
     });
+    if (this.prepare) {
+      await this.prepare(page);
+      // What a set-up page of its own met is not the game's.
+      this.problems.length = 0;
+    }
     await page.goto(this.url, { waitUntil: 'load' });
+  }
+
+  // The console lines so far that match `pattern`.
+  linesMatching(pattern) {
+    return this.consoleLines.filter((line) => pattern.test(line));
   }
 
   async reload() {

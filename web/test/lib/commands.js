@@ -18,11 +18,25 @@ const artScale = (ratio) => (ratio >= 1.5 ? 2 : 1);
 
 // Sets up the server, the browser, the page and the twin (on the canvas's pixels, art at
 // the device's pixel ratio), runs body, and takes everything down again.
-async function withGame(o, body, { players = [] } = {}) {
+// With o['quota-mb'] the origin's storage is held to that many megabytes from the start.
+// prepare(page, server): the test's own set-up of the page before it first loads.
+async function withGame(o, body, { players = [], prepare = null } = {}) {
   const server = await startServer(o.site);
   const chromium = await launchChromium(o.chromium);
   const twin = new Twin(o.twin, o.assets, path.join(o.dir, 'twin.log'));
-  const browser = new BrowserPlayer(chromium.browser, server.url, o.shape, o.dir);
+  const quotaMb = o['quota-mb'] ? Number(o['quota-mb']) : 0;
+  const browser = new BrowserPlayer(chromium.browser, server.url, o.shape, o.dir, {
+    prepare: async (page) => {
+      if (quotaMb > 0) {
+        const session = await page.createCDPSession();
+        await session.send('Storage.overrideQuotaForOrigin', {
+          origin: new URL(server.url).origin, quotaSize: Math.round(quotaMb * 1024 * 1024),
+        });
+        console.log(`web ${o.label}: the origin's storage is held to ${quotaMb} MB`);
+      }
+      if (prepare) await prepare(page, server);
+    },
+  });
   const all = [browser, ...players];
   let journey = null;
   try {
@@ -62,6 +76,9 @@ async function withGame(o, body, { players = [] } = {}) {
 
 async function journey(o) {
   await withGame(o, async ({ journey: j, browser, twin }) => {
+    // A changed setting, kept with the win.
+    await j.screen('00-main-menu', mainMenuKeys, 180000);
+    await j.tap('soundButton');
     await toMatch(j);
     await winBoutOne(j);
     await j.screen('20-main-menu-after-the-win', ['localChamps', 'statsButton', 'soundButton']);
@@ -79,7 +96,8 @@ async function journey(o) {
     await browser.reload();
     await browser.measureCanvas();
     await twin.ask('restart');
-    await j.screen('25-main-menu-after-reload', mainMenuKeys.filter((k) => k !== 'nationalGreyed'), 120000);
+    await j.screen('25-main-menu-after-reload', [...mainMenuKeys.filter((k) => k !== 'nationalGreyed'), 'soundRedCross'],
+      120000);
     await j.tap('localChamps');
     await j.screen('26-bout-selection-after-reload', ['championship', 'backButton', 'boutButtons1', 'boutButtons2']);
     await j.tap('backButton');
@@ -88,6 +106,23 @@ async function journey(o) {
     await j.screen('28-statistics-after-reload', ['backgroundPaper', 'statsTitle', 'backButton']);
     const kept = await savedFilesOf(browser.page);
     checkKept(j, kept, twinFiles);
+    // A normal start warns of nothing: the game's own lines are information. (With the
+    // storage held small a save may find it full before the copies of the files give way:
+    // that one is said, and tried again.)
+    const warned = browser.linesMatching(/^(warn|warning): .*(Ringside|ringside|log)/)
+      .filter((line) => !(o['quota-mb'] && /could not be kept in the browser/.test(line)));
+    if (warned.length) throw new Error(`warnings on a normal visit:\n  ${warned.join('\n  ')}`);
+    if (o['quota-mb']) {
+      const use = await browser.page.evaluate(async () => {
+        const e = await navigator.storage.estimate();
+        let copies = 0;
+        for (const name of await caches.keys()) copies += (await (await caches.open(name)).keys()).length;
+        return { usage: e.usage, quota: e.quota, copies };
+      });
+      j.note(`the origin uses ${(use.usage / 1e6).toFixed(2)} MB of ${(use.quota / 1e6).toFixed(2)} MB, ` +
+        `${use.copies} files kept by the service worker; ` +
+        `${browser.consoleLines.filter((l) => /could not be kept in the browser/.test(l)).length} saves retried`);
+    }
 
     // The browser's back is the game's back key: on the main menu it asks whether to quit;
     // Cancel keeps the game, OK ends it and the page says so.
@@ -301,4 +336,4 @@ async function steadyShot(j, player, file, leftOut) {
   throw new Error(`${file}: the ${player.name}'s screen never stood still`);
 }
 
-module.exports = { journey, 'to-match': toMatchOnArt, 'same-picture': samePicture, turns };
+module.exports = { journey, 'to-match': toMatchOnArt, 'same-picture': samePicture, turns, withGame, readTwinFiles };

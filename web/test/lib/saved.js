@@ -1,5 +1,6 @@
-// What the page has kept in IndexedDB: every record whose key ends in a saved file's name
-// ("winTable.json"), read as text, from every database of the page's origin.
+// What the page has kept in IndexedDB (web/saves.js): the records of the store "files" of the
+// database "ringside-saves", one per saved file, its name in the documents folder -> its bytes,
+// read as text.
 'use strict';
 
 async function savedFilesOf(page) {
@@ -13,26 +14,18 @@ async function savedFilesOf(page) {
       if (value == null) return null;
       if (typeof value === 'string') return value;
       if (value instanceof ArrayBuffer || ArrayBuffer.isView(value)) return new TextDecoder().decode(value);
-      if (typeof value === 'object') {
-        for (const field of ['contents', 'data', 'bytes', 'text']) {
-          if (field in value) return asText(value[field]);
-        }
-      }
       return null;
     };
-    for (const { name } of await indexedDB.databases()) {
-      const db = await request(indexedDB.open(name));
-      for (const storeName of Array.from(db.objectStoreNames)) {
-        const store = db.transaction(storeName, 'readonly').objectStore(storeName);
-        const [keys, values] = await Promise.all([request(store.getAllKeys()), request(store.getAll())]);
-        keys.forEach((key, i) => {
-          const match = String(key).match(/([A-Za-z0-9_]+\.json)$/);
-          const text = match ? asText(values[i]) : null;
-          if (text !== null) files[match[1]] = text;
-        });
-      }
-      db.close();
+    const db = await request(indexedDB.open('ringside-saves'));
+    if (db.objectStoreNames.contains('files')) {
+      const store = db.transaction('files', 'readonly').objectStore('files');
+      const [keys, values] = await Promise.all([request(store.getAllKeys()), request(store.getAll())]);
+      keys.forEach((key, i) => {
+        const text = asText(values[i]);
+        if (/\.json$/.test(String(key)) && text !== null) files[String(key)] = text;
+      });
     }
+    db.close();
     return files;
   });
 }

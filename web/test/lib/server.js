@@ -1,6 +1,7 @@
 // A plain static file server on 127.0.0.1, on a port the system picks: no special headers,
 // as any static host serves the site. It counts the bytes it sends.
 //
+// With { port } it serves on that port (the same origin again after a restart).
 // With { compress: true } it gzips what is not compressed already (the page, the scripts,
 // the .wasm, the data files) for a browser that accepts it, as most static hosts do.
 'use strict';
@@ -31,7 +32,7 @@ const types = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-function startServer(root, { compress = false } = {}) {
+function startServer(root, { compress = false, port = 0 } = {}) {
   const base = fs.realpathSync(root);
   const gzipped = new Map(); // file -> { mtimeMs, bytes }
   const gzipOf = (file, info) => {
@@ -95,7 +96,7 @@ function startServer(root, { compress = false } = {}) {
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
-    server.listen(0, '127.0.0.1', () => {
+    server.listen(port, '127.0.0.1', () => {
       const { port } = server.address();
       resolve({
         url: `http://127.0.0.1:${port}/`,

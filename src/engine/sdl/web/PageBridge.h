@@ -10,7 +10,8 @@ namespace engine::sdl::web {
 bool pageReady();
 // Another frame was presented, showing this scene.
 void framePresented(long frames, const std::string& scene);
-// Writes the saved files to IndexedDB soon (at once if no write is under way, else right after it).
+// The documents folder holds whole batches now: its files go to IndexedDB in one transaction
+// (web/saves.js), at once if no write is under way, else right after it.
 void keepSavesInBrowser();
 // The game has ended (its quit was confirmed): the page says so and how to play again.
 void gameEnded();
