@@ -165,7 +165,7 @@ async function main() {
   try {
     require.resolve('puppeteer-core', { paths: [driver] });
   } catch (_) {
-    console.log('bench web: puppeteer-core is not installed (scripts/setup runs npm ci in web/test); left out');
+    console.log('bench web: puppeteer-core is not installed (scripts/setup-tests runs npm ci in web/test); left out');
     process.exit(77);
   }
   const { findChromium, launchChromium } = require(path.join(driver, 'chromium'));
@@ -177,7 +177,7 @@ async function main() {
   const { shapes } = require(path.join(driver, 'shapes'));
   const chromium = findChromium();
   if (!chromium) {
-    console.log('bench web: no chromium on PATH (scripts/setup installs it); left out');
+    console.log('bench web: no chromium on PATH (scripts/setup-tests installs it); left out');
     process.exit(77);
   }
   const probe = fs.readFileSync(path.join(__dirname, 'probe.js'), 'utf8');

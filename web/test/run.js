@@ -48,12 +48,12 @@ async function main() {
   try {
     require.resolve('puppeteer-core');
   } catch (_) {
-    skip(`puppeteer-core is not installed (npm ci in ${__dirname}; scripts/setup does it)`);
+    skip(`puppeteer-core is not installed (npm ci in ${__dirname}; scripts/setup-tests does it)`);
   }
   const run = require('./lib/commands')[options.command];
   const { findChromium } = require('./lib/chromium');
   const chromium = findChromium();
-  if (!chromium) skip('no chromium on PATH and RINGSIDE_CHROMIUM unset (scripts/setup installs it)');
+  if (!chromium) skip('no chromium on PATH and RINGSIDE_CHROMIUM unset (scripts/setup-tests installs it)');
   const dir = path.join(options.out, `${options.command}-${options.shape}`);
   fs.rmSync(dir, { recursive: true, force: true });
   fs.mkdirSync(dir, { recursive: true });
