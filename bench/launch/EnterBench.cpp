@@ -39,7 +39,7 @@
 #include "game/ImageNames.h"
 #include "support/GameRig.h"
 #include "support/Percentiles.h"
-#include "support/ScratchFolder.h"
+#include "support/Documents.h"
 
 namespace boxing::bench {
 namespace {
@@ -161,7 +161,7 @@ void WindowEnterEveryScreen(benchmark::State& state)
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     std::map<std::string, std::vector<double>> entries;
     try {
-        ScratchFolder documents("enter");
+        ScratchFolder documents = documentsFolder("enter");
         WindowGame game(documents.path());
         GameRig& rig = game.rig();
         GameState& s = rig.state();

@@ -23,7 +23,7 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "game/ImageNames.h"
 #include "support/GameRig.h"
-#include "support/ScratchFolder.h"
+#include "support/Documents.h"
 
 namespace boxing::bench {
 namespace {
@@ -55,7 +55,7 @@ void idleOn(benchmark::State& state, const std::string& scene)
 {
     try {
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        ScratchFolder documents("idle");
+        ScratchFolder documents = documentsFolder("idle");
         engine::sdl::SdlOptions options;
         options.sizeGiven = true;
         options.assetDir = std::getenv("BOXING_ASSETS") ? std::getenv("BOXING_ASSETS") : BOXING_ASSET_DIR;

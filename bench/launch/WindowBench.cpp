@@ -30,7 +30,7 @@
 #include "support/EffectsOnScreen.h"
 #include "support/GameRig.h"
 #include "support/Percentiles.h"
-#include "support/ScratchFolder.h"
+#include "support/Documents.h"
 
 extern char** environ;
 
@@ -125,7 +125,7 @@ void LaunchToFirstMenuFrame(benchmark::State& state)
 {
     guarded(state, [&] {
         useDummyAudioUnlessSet();
-        ScratchFolder documents("launch");
+        ScratchFolder documents = documentsFolder("launch");
         const auto options = windowOptions(documents.path());
         LaunchPhases phases;
         bool launched = false;
@@ -224,7 +224,7 @@ void timeProgram(benchmark::State& state, const std::vector<std::string>& args)
 // dynamic linking, launch, one frame, and its shutdown.
 void ProcessGameOneFrame(benchmark::State& state)
 {
-    ScratchFolder documents("process");
+    ScratchFolder documents = documentsFolder("process");
     timeProgram(state, {gameBinary(), "--width", "640", "--height", "960", "--scale", "2", "--frames", "1",
                         "--assets", assets(), "--documents", documents.path().string()});
 }
@@ -318,7 +318,7 @@ ProgramRun runToFirstFrame(const std::vector<std::string>& args)
 void LaunchPairedWithBareProgram(benchmark::State& state)
 {
     useDummyAudioUnlessSet();
-    ScratchFolder documents("paired");
+    ScratchFolder documents = documentsFolder("paired");
     const std::vector<std::string> game{gameBinary(), "--width", "640", "--height", "960", "--scale", "2",
                                         "--frames", "1", "--assets", assets(), "--documents",
                                         documents.path().string(), "--verbose"};
@@ -377,7 +377,7 @@ std::optional<double> quitToProcessGone(const std::vector<std::string>& args)
 void QuitToProcessGone(benchmark::State& state)
 {
     useDummyAudioUnlessSet();
-    ScratchFolder documents("quit");
+    ScratchFolder documents = documentsFolder("quit");
     const std::vector<std::string> game{gameBinary(), "--width", "640", "--height", "960", "--scale", "2",
                                         "--assets", assets(), "--documents", documents.path().string(), "--verbose"};
     // Warm-up: the first run also creates the saved files.
@@ -410,7 +410,7 @@ void WindowMatchFrameEveryEffect(benchmark::State& state)
         useDummyAudioUnlessSet();
         const bool vsync = state.range(0) != 0;
         SDL_SetHint(SDL_HINT_RENDER_VSYNC, vsync ? "1" : "0");
-        ScratchFolder documents("frame");
+        ScratchFolder documents = documentsFolder("frame");
         {
             engine::sdl::SdlPlatform platform(windowOptions(documents.path()));
             engine::Engine engine(platform, std::make_unique<engine::SeededRandom>(1));

@@ -33,7 +33,7 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "support/GameRig.h"
-#include "support/ScratchFolder.h"
+#include "support/Documents.h"
 
 #ifdef BOXING_BENCH_WINDOW
 #include "engine/sdl/SdlPlatform.h"
@@ -178,7 +178,7 @@ try {
 
     // The game's own log goes to standard output; the report goes to standard error.
     FILE* out = stderr;
-    ScratchFolder documents("memory");
+    ScratchFolder documents = documentsFolder("memory");
 #ifdef BOXING_BENCH_WINDOW
     engine::sdl::SdlOptions options;
     options.sizeGiven = true;  // 640 x 960: the "@2x" images, as on a phone

@@ -25,7 +25,7 @@ std::filesystem::path assetFolder()
 }
 
 HeadlessGame::HeadlessGame(unsigned seed)
-    : documents_("documents"),
+    : documents_(documentsFolder("documents")),
       platform_(optionsFor(documents_.path())),
       engine_(platform_, std::make_unique<engine::SeededRandom>(seed)),
       rig_(engine_)

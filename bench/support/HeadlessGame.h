@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessPlatform.h"
 #include "support/GameRig.h"
-#include "support/ScratchFolder.h"
+#include "support/Documents.h"
 
 namespace boxing::bench {
 

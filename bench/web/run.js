@@ -1,6 +1,6 @@
 #!/usr/bin/env node
-// The web build's figures in headless Chromium, over the plain static server, with the
-// browser tests' driver:
+// The web build's figures in headless Chromium, over the shipped static server
+// (web/serve.mjs), with the browser tests' driver:
 // - first visit (new profile) and revisit (same profile: the browser's cache and
 //   IndexedDB) to the first menu frame, with 4x CPU slowdown and a 10 Mbit/s, 40 ms link;
 // - the bytes fetched before that first frame and in all (by the time the match shows),
@@ -169,7 +169,7 @@ async function main() {
     process.exit(77);
   }
   const { findChromium, launchChromium } = require(path.join(driver, 'chromium'));
-  const { startServer } = require(path.join(driver, 'server'));
+  const { startServer } = require(path.join(driver, 'serve'));
   const { Twin } = require(path.join(driver, 'twin'));
   const { BrowserPlayer } = require(path.join(driver, 'browser-player'));
   const { Journey } = require(path.join(driver, 'journey'));

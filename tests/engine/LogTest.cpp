@@ -32,7 +32,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 class LogFile : public ::testing::Test {
 protected:
-    enginetest::TempDir dir;
+    boxing::testkit::ScratchFolder dir{"engine-test"};
     std::ostringstream terminal;
     std::shared_ptr<LogOutput> output = std::make_shared<LogOutput>(&terminal);
     Logger log{output};

@@ -24,6 +24,7 @@
 #include "game/GameState.h"
 #include "progress/ProgressStore.h"
 #include "progress/SavedTable.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -48,40 +49,12 @@ const std::vector<std::string>& savedFilesInLoadOrder()
     return files;
 }
 
-// In memory where there is a RAM disk: every save flushes to the disk, and on a real disk
-// that alone would slow the fuzzing down a hundredfold.
-fs::path scratchRoot()
-{
-    std::error_code ec;
-    if (fs::is_directory("/dev/shm", ec)) return "/dev/shm";
-    return fs::temp_directory_path();
-}
-
-// The documents folder of every run, removed when the fuzzer ends.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (scratchRoot() / "boxing-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) fail("cannot make a temporary folder");
-        path_ = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
+// The documents folder of every run, removed when the fuzzer ends. In memory where there is
+// a RAM disk: every save flushes to the disk, and on a real disk that alone would slow the
+// fuzzing down a hundredfold.
 const fs::path& documentsFolder()
 {
-    static const ScratchFolder folder;
+    static const boxing::testkit::ScratchFolder folder("fuzz", boxing::testkit::ScratchFolder::Medium::Memory);
     return folder.path();
 }
 

@@ -17,28 +17,11 @@
 #include "engine/Scene.h"
 #include "engine/headless/Driver.h"
 #include "app/App.h"
+#include "support/ScratchFolder.h"
 
 namespace boxing::testing {
 
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "boxing-startup-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TemporaryFolder()
-    {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using testkit::ScratchFolder;
 
 // A screen that only tells the test it was made, and with which options.
 class StandInScene : public engine::Scene {
@@ -109,8 +92,8 @@ protected:
         std::ofstream(documents.path() / file) << value.dump();
     }
 
-    TemporaryFolder documents;
-    TemporaryFolder assets;
+    ScratchFolder documents{"startup"};
+    ScratchFolder assets{"startup"};
 };
 
 }  // namespace boxing::testing

@@ -67,7 +67,7 @@ struct Layout {
 
 class ImageDecodeTest : public ::testing::TestWithParam<Layout> {
 protected:
-    TempDir dir_{"decode"};
+    ScratchFolder dir_{"decode"};
 };
 
 TEST_P(ImageDecodeTest, APngGivesThePixelsSdlImageReads) {
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ImageDecodeTest,
                          [](const ::testing::TestParamInfo<Layout>& param) { return std::string(param.param.name); });
 
 TEST(ImageDecodeOtherFiles, AJpegStillDecodes) {
-    TempDir dir("decode");
+    ScratchFolder dir("decode");
     const std::filesystem::path file = dir.path() / "photo.jpg";
     SurfacePtr written = pattern(SDL_PIXELFORMAT_RGB24);
     ASSERT_EQ(IMG_SaveJPG(written.get(), file.string().c_str(), 90), 0) << IMG_GetError();
@@ -103,7 +103,7 @@ TEST(ImageDecodeOtherFiles, AJpegStillDecodes) {
 }
 
 TEST(ImageDecodeOtherFiles, ADamagedOrForeignFileGivesNothingAndSaysWhy) {
-    TempDir dir("decode");
+    ScratchFolder dir("decode");
     const std::filesystem::path good = dir.path() / "good.png";
     writeSolidPng(good, 40, 40, Rgb{10, 200, 30});
     std::ifstream in(good, std::ios::binary);

@@ -50,7 +50,7 @@ public:
     Rgb at(const SDL_Surface& frame, engine::Point content) const;
 
 private:
-    TempDir dir_;
+    ScratchFolder dir_;
     std::unique_ptr<engine::sdl::SdlPlatform> platform_;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::sdl::FrameLoop> loop_;

@@ -1,5 +1,5 @@
 #!/usr/bin/env node
-// The browser tests: the web build served by a plain static server on 127.0.0.1 and
+// The browser tests: the web build served by web/serve.mjs on 127.0.0.1 and
 // played in headless Chromium emulating a device, in step with the game's headless twin.
 //
 //   node run.js journey|to-match|same-picture --shape phone|landscape|tablet|compare

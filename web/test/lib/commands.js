@@ -4,7 +4,7 @@
 const fs = require('fs');
 const path = require('path');
 const { launchChromium } = require('./chromium');
-const { startServer } = require('./server');
+const { startServer } = require('./serve');
 const { Twin } = require('./twin');
 const { BrowserPlayer } = require('./browser-player');
 const { DesktopPlayer } = require('./desktop-player');
@@ -18,7 +18,7 @@ const artScale = (ratio) => (ratio >= 1.5 ? 2 : 1);
 // Sets up the server, the browser, the page and the twin (on the canvas's pixels, art at
 // the device's pixel ratio), runs body, and takes everything down again.
 async function withGame(o, body, { players = [] } = {}) {
-  const server = await startServer(o.site);
+  const server = await startServer(o.site, { compress: false });
   const chromium = await launchChromium(o.chromium);
   const twin = new Twin(o.twin, o.assets, path.join(o.dir, 'twin.log'));
   const browser = new BrowserPlayer(chromium.browser, server.url, o.shape, o.dir);
