@@ -11,7 +11,7 @@
 
 #include "match/Match.h"
 #include "support/EffectsOnScreen.h"
-#include "support/HeadlessGame.h"
+#include "support/BenchGame.h"
 #include "support/Percentiles.h"
 
 namespace boxing::bench {
@@ -64,7 +64,7 @@ void reportThreadTimes(benchmark::State& state, const ThreadTimes& start, double
 // "p99_ms" is steadier on a busy machine.
 void EnterMatchEveryBout(benchmark::State& state)
 {
-    HeadlessGame game;
+    BenchGame game;
     GameRig& rig = game.rig();
     std::vector<std::vector<double>> perBout(boutCount + 1);
     std::vector<double> all;
@@ -142,7 +142,7 @@ void runFrames(benchmark::State& state, GameRig& rig, engine::headless::Headless
 
 void MatchFrameEveryEffect(benchmark::State& state)
 {
-    HeadlessGame game;
+    BenchGame game;
     if (!showEveryEffect(game.rig(), static_cast<int>(state.range(0)))) {
         state.SkipWithError("the match did not come up");
         return;
@@ -154,7 +154,7 @@ BENCHMARK(MatchFrameEveryEffect)->Arg(41)->Unit(benchmark::kMicrosecond);
 // The same screen at rest (the player's turn, no list open), for comparison.
 void MatchFrameAtRest(benchmark::State& state)
 {
-    HeadlessGame game;
+    BenchGame game;
     GameRig& rig = game.rig();
     if (!rig.enterBout(static_cast<int>(state.range(0)))) {
         state.SkipWithError("the match did not come up");
@@ -181,7 +181,7 @@ void recordBout(benchmark::State& state, const GameRig::BoutRun& run, double& ga
 
 void WholeBout(benchmark::State& state)
 {
-    HeadlessGame game;
+    BenchGame game;
     GameRig& rig = game.rig();
     const int bout = static_cast<int>(state.range(0));
     double gameSeconds = 0;
@@ -210,7 +210,7 @@ BENCHMARK(WholeBout)->Arg(1)->Arg(21)->Arg(41)->UseRealTime()->Unit(benchmark::k
 // All sixty bouts in turn, 1 to 60, in one iteration.
 void WholeBoutAllSixty(benchmark::State& state)
 {
-    HeadlessGame game;
+    BenchGame game;
     GameRig& rig = game.rig();
     double gameSeconds = 0;
     double moves = 0;

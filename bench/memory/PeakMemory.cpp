@@ -32,7 +32,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Random.h"
-#include "support/GameRig.h"
+#include "support/BenchGame.h"
 #include "support/Documents.h"
 
 #ifdef BOXING_BENCH_WINDOW
@@ -54,11 +54,7 @@ long peakKiB()
     return usage.ru_maxrss;  // KiB on Linux
 }
 
-std::filesystem::path assets()
-{
-    if (const char* override = std::getenv("BOXING_ASSETS")) return override;
-    return BOXING_ASSET_DIR;
-}
+std::filesystem::path assets() { return assetFolder(); }
 
 // The resident memory now, from /proc (0 where there is none).
 long currentKiB()

@@ -17,6 +17,7 @@
 #include "engine/Scene.h"
 #include "engine/headless/Driver.h"
 #include "app/App.h"
+#include "support/HeadlessGame.h"
 #include "support/ScratchFolder.h"
 
 namespace boxing::testing {
@@ -39,10 +40,14 @@ private:
     std::function<void(const engine::SceneEvent&)> onCreate_;
 };
 
+// The app made, not yet started (the test runs app.startUp()), with stand-ins for the
+// screens it starts on.
 struct Launch {
     Launch(const std::filesystem::path& documents, const std::filesystem::path& assets, int windowWidth = 640,
            int windowHeight = 960)
-        : driver(optionsFor(documents, assets, windowWidth, windowHeight)), app(driver.engine())
+        : game(optionsFor(documents, assets, windowWidth, windowHeight)),
+          driver(game.driver()),
+          app(game.app())
     {
         driver.engine().log().clear();
         for (const char* name : {"gui", "levelselect"}) {
@@ -57,19 +62,21 @@ struct Launch {
         }
     }
 
-    static engine::headless::HeadlessOptions optionsFor(const std::filesystem::path& documents,
-                                                        const std::filesystem::path& assets, int width, int height)
+    static testkit::HeadlessGame::Options optionsFor(const std::filesystem::path& documents,
+                                                     const std::filesystem::path& assets, int width, int height)
     {
-        engine::headless::HeadlessOptions options;
-        options.documentsDir = documents;
-        options.assetDir = assets;
+        testkit::HeadlessGame::Options options;
+        options.documents = documents;
+        options.assets = assets;
         options.windowWidth = width;
         options.windowHeight = height;
+        options.start = testkit::GameRig::Start::Later;
         return options;
     }
 
-    engine::headless::Driver driver;
-    App app;
+    testkit::HeadlessGame game;
+    engine::headless::Driver& driver;
+    App& app;
     std::vector<std::string> entered;
     std::vector<bool> enteredWithOptions;
     std::function<void(const std::string&)> onSceneCreate;
