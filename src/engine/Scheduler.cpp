@@ -80,34 +80,4 @@ bool Scheduler::fireNext(Ms t) {
     return true;
 }
 
-TimerId TimerScope::after(Ms delay, std::function<void()> callback) {
-    // Keeps the list short in long scenes that make many timers.
-    if (ids_.size() >= 64) cleanUp();
-    const TimerId id = scheduler_.after(delay, std::move(callback));
-    ids_.push_back(id);
-    return id;
-}
-
-void TimerScope::cancelAll() {
-    for (TimerId id : ids_) scheduler_.cancel(id);
-    ids_.clear();
-}
-
-void TimerScope::pauseAll() {
-    for (TimerId id : ids_) scheduler_.pause(id);
-}
-
-void TimerScope::resumeAll() {
-    for (TimerId id : ids_) scheduler_.resume(id);
-}
-
-void TimerScope::cleanUp() {
-    std::erase_if(ids_, [this](TimerId id) { return !scheduler_.isPending(id); });
-}
-
-std::size_t TimerScope::pendingCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(ids_.begin(), ids_.end(), [this](TimerId id) { return scheduler_.isPending(id); }));
-}
-
 }  // namespace engine

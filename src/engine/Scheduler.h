@@ -10,8 +10,8 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <vector>
 
+#include "engine/OwnedScope.h"
 #include "engine/Types.h"
 
 namespace engine {
@@ -65,26 +65,11 @@ private:
 };
 
 // Timers that belong to an owner (a scene, a manager) and are cancelled with it.
-class TimerScope {
+class TimerScope : public OwnedScope<Scheduler, TimerId, &Scheduler::isPending> {
 public:
-    explicit TimerScope(Scheduler& scheduler) : scheduler_(scheduler) {}
-    ~TimerScope() { cancelAll(); }
-    TimerScope(const TimerScope&) = delete;
-    TimerScope& operator=(const TimerScope&) = delete;
-
-    TimerId after(Ms delay, std::function<void()> callback);
-    void cancel(TimerId id) { scheduler_.cancel(id); }
-    void cancelAll();
-    void pauseAll();
-    void resumeAll();
-    // Forgets timers that have fired or been cancelled.
-    void cleanUp();
-    std::size_t pendingCount() const;
-    Scheduler& scheduler() { return scheduler_; }
-
-private:
-    Scheduler& scheduler_;
-    std::vector<TimerId> ids_;
+    using OwnedScope::OwnedScope;
+    TimerId after(Ms delay, std::function<void()> callback) { return own(source().after(delay, std::move(callback))); }
+    std::size_t pendingCount() const { return liveCount(); }
 };
 
 }  // namespace engine

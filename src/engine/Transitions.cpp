@@ -137,33 +137,4 @@ void Tweener::update() {
     }
 }
 
-TransitionId TransitionScope::to(const std::shared_ptr<DisplayObject>& object, TweenTarget target) {
-    if (ids_.size() >= 64) cleanUp();
-    const TransitionId id = tweener_.to(object, std::move(target));
-    ids_.push_back(id);
-    return id;
-}
-
-void TransitionScope::cancelAll() {
-    for (TransitionId id : ids_) tweener_.cancel(id);
-    ids_.clear();
-}
-
-void TransitionScope::pauseAll() {
-    for (TransitionId id : ids_) tweener_.pause(id);
-}
-
-void TransitionScope::resumeAll() {
-    for (TransitionId id : ids_) tweener_.resume(id);
-}
-
-void TransitionScope::cleanUp() {
-    std::erase_if(ids_, [this](TransitionId id) { return !tweener_.isRunning(id); });
-}
-
-std::size_t TransitionScope::runningCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(ids_.begin(), ids_.end(), [this](TransitionId id) { return tweener_.isRunning(id); }));
-}
-
 }  // namespace engine

@@ -11,8 +11,8 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <vector>
 
+#include "engine/OwnedScope.h"
 #include "engine/Scheduler.h"
 #include "engine/Types.h"
 
@@ -67,24 +67,14 @@ private:
     std::function<void()> afterEachCompletion_;
 };
 
-// Transitions that belong to an owner and are cancelled with it.
-class TransitionScope {
+// Transitions that belong to an owner (a scene, a manager) and are cancelled with it.
+class TransitionScope : public OwnedScope<Tweener, TransitionId, &Tweener::isRunning> {
 public:
-    explicit TransitionScope(Tweener& tweener) : tweener_(tweener) {}
-    ~TransitionScope() { cancelAll(); }
-    TransitionScope(const TransitionScope&) = delete;
-    TransitionScope& operator=(const TransitionScope&) = delete;
-
-    TransitionId to(const std::shared_ptr<DisplayObject>& object, TweenTarget target);
-    void cancelAll();
-    void pauseAll();
-    void resumeAll();
-    void cleanUp();
-    std::size_t runningCount() const;
-
-private:
-    Tweener& tweener_;
-    std::vector<TransitionId> ids_;
+    using OwnedScope::OwnedScope;
+    TransitionId to(const std::shared_ptr<DisplayObject>& object, TweenTarget target) {
+        return own(source().to(object, std::move(target)));
+    }
+    std::size_t runningCount() const { return liveCount(); }
 };
 
 // The match's timer-and-transition manager: everything made through it can be paused,

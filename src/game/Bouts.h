@@ -10,10 +10,6 @@ inline constexpr int boutCount = 60;
 // 1-20 use arts 1-10, bouts 21-40 arts 11-20, bouts 41-60 arts 21-30.
 constexpr int opponentNumber(int bout) { return ((bout - 1) % 10) + 1 + 10 * ((bout - 1) / 20); }
 
-// The championship a bout belongs to, as `champSelection` names it: "local" for bouts
-// 1-20, "national" for 21-40, "world" for 41-60.
-constexpr const char* championshipOfBout(int bout) { return bout <= 20 ? "local" : bout <= 40 ? "national" : "world"; }
-
 // The tutorial comes before this bout, and only before it.
 inline constexpr int tutorialBout = 1;
 

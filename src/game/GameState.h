@@ -33,7 +33,8 @@ struct GlobalVars {
 };
 
 struct GameState {
-    // Chosen on the main menu: "local", "national" or "world".
+    // Chosen on the main menu: the stored name of a Championship, "local", "national" or
+    // "world".
     std::string champSelection = "local";
     // The chosen bout, 1 to 60 (0 until one is chosen).
     int levelSelect = 0;

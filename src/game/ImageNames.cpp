@@ -12,17 +12,15 @@ void appendImages(std::vector<std::string>& to, const std::vector<std::string>& 
     }
 }
 
-std::string ringImage(const std::string& champSelection) {
-    if (champSelection == "national") return "nationalring.png";
-    if (champSelection == "world") return "worldring.png";
-    return "localring.png";
-}
+std::string ringImage(Championship championship) { return std::string(championship.stored()) + "ring.png"; }
 
-std::string beltImage(const std::string& champSelection) {
-    if (champSelection == "national") return "nationalbelt.png";
-    if (champSelection == "world") return "worldbelt.png";
-    return "localbelt.png";
-}
+std::string beltImage(Championship championship) { return std::string(championship.stored()) + "belt.png"; }
+
+std::string championshipImage(Championship championship) { return std::string(championship.stored()) + "champ.png"; }
+
+std::string ringImage(const std::string& champSelection) { return ringImage(Championship::chosen(champSelection)); }
+
+std::string beltImage(const std::string& champSelection) { return beltImage(Championship::chosen(champSelection)); }
 
 std::vector<std::string> mainMenuImages() {
     return {interfaceSheetImage,     "paper.jpg",          "localchamp.png",     "localchampbig.png",

@@ -6,11 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "game/Championship.h"
+
 namespace boxing {
 
 inline constexpr const char* interfaceSheetImage = "sprites/uispritesheet.png";
 
-// The ring the championship is fought in, and the belt it wins.
+// The ring the championship is fought in, the belt it wins, and its button on the main
+// menu (also the header of its bout selection). Given `champSelection`, they are those of
+// the championship it names as the screens read it (Championship::chosen).
+std::string ringImage(Championship championship);
+std::string beltImage(Championship championship);
+std::string championshipImage(Championship championship);
 std::string ringImage(const std::string& champSelection);
 std::string beltImage(const std::string& champSelection);
 

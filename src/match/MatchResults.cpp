@@ -1,9 +1,11 @@
 #include "match/MatchResults.h"
 
+#include <optional>
 #include <string>
 
 #include "atlases/SheetInfo.h"
 #include "engine/Engine.h"
+#include "game/Championship.h"
 #include "game/GameState.h"
 #include "match/Match.h"
 #include "match/MatchImages.h"
@@ -29,28 +31,6 @@ void raise(const std::shared_ptr<engine::DisplayObject>& object)
 {
     if (object) object->toFront();
 }
-
-// A championship's twenty bouts, its belt flag and its belt image.
-struct Championship {
-    int firstBout;
-    bool GlobalVars::*beltWon;
-    const char* beltName;
-    const char* logLine;
-};
-
-const Championship* championshipOf(const std::string& champSelection)
-{
-    static const Championship local{1, &GlobalVars::localBeltWon, "localBelt", "local belt won"};
-    static const Championship national{21, &GlobalVars::nationalBeltWon, "nationalBelt",
-                                       "national belt won"};
-    static const Championship world{41, &GlobalVars::worldBeltWon, "worldBelt", "world belt won"};
-    if (champSelection == "local") return &local;
-    if (champSelection == "national") return &national;
-    if (champSelection == "world") return &world;
-    return nullptr;
-}
-
-constexpr int boutsPerChampionship = 20;
 
 }  // namespace
 
@@ -164,26 +144,24 @@ void MatchResults::wonMatchByKO()
 void MatchResults::checkBelt()
 {
     GameState& state = match_.context.state;
-    const Championship* champ = championshipOf(state.champSelection);
+    // Only the championship `champSelection` names; a text naming none tests no belt.
+    const std::optional<Championship> champ = Championship::fromStored(state.champSelection);
     if (!champ) return;
-    int completed = 0;
-    for (int b = champ->firstBout; b < champ->firstBout + boutsPerChampionship; ++b) {
-        completed += state.globalLevelsCompleted[b];
-    }
-    bool& beltWon = state.globalVars.*(champ->beltWon);
-    if (completed != boutsPerChampionship || beltWon) return;
+    bool& beltWon = state.globalVars.*(champ->beltFlag());
+    if (!champ->beltWon(state.globalLevelsCompleted) || beltWon) return;
 
     // Set in memory only: the next save of the settings record carries it.
     beltWon = true;
-    match_.context.engine.log().line(champ->logLine);
+    const std::string name(champ->stored());
+    match_.context.engine.log().line(name + " belt won");
 
     MatchData& d = match_.data;
     engine::Engine& engine = match_.context.engine;
     const ScreenEdges e = screenEdges(engine.viewport());
     setShown(youWinText, false);
     setShown(d.smallMenuPanel, false);
-    belt = engine.display().newImage(match_.scene.view(), beltImage(state.champSelection), e.cx, e.T + 170);
-    belt->name = champ->beltName;
+    belt = engine.display().newImage(match_.scene.view(), beltImage(*champ), e.cx, e.T + 170);
+    belt->name = name + "Belt";
     raise(wonMatchOK);
 }
 

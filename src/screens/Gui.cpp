@@ -1,8 +1,8 @@
 #include "screens/Gui.h"
 
 #include "game/GameState.h"
+#include "game/Progression.h"
 #include "progress/ProgressStore.h"
-#include "screens/Progression.h"
 #include "screens/ScreenImages.h"
 
 namespace boxing {
@@ -21,13 +21,14 @@ void GuiScreen::create(const engine::SceneEvent&) {
     const double y = cy();
     image("backgroundPaper", "paper.jpg", x, y);
     button("localChamps", engine::Look::fromFile("localchamp.png"), engine::Look::fromFile("localchampbig.png"), x,
-           y - 195, [this] { chooseChampionship("local"); });
+           y - 195, [this] { chooseChampionship(Championship::local); });
     auto nationalButton =
         button("nationalChamps", engine::Look::fromFile("nationalchamp.png"),
-               engine::Look::fromFile("nationalchampbig.png"), x, y - 122, [this] { chooseChampionship("national"); });
+               engine::Look::fromFile("nationalchampbig.png"), x, y - 122,
+               [this] { chooseChampionship(Championship::national); });
     auto worldButton =
         button("worldChamps", engine::Look::fromFile("worldchamp.png"), engine::Look::fromFile("worldchampbig.png"), x,
-               y - 49, [this] { chooseChampionship("world"); });
+               y - 49, [this] { chooseChampionship(Championship::world); });
     button("statsButton", engine::Look::fromFile("statsbutton.png"), engine::Look::fromFile("statsbuttonbig.png"), x,
            y + 24, [this] { goTo("stats"); });
     auto nationalGreyed = image("nationalGreyed", "nationalchampgrey.png", x, y - 122);
@@ -55,9 +56,9 @@ void GuiScreen::create(const engine::SceneEvent&) {
         double y;
         bool won;
     };
-    const StarPlace stars[] = {{"localStar", y - 195, beltWon(completed, firstBoutOf("local"))},
-                               {"nationalStar", y - 122, beltWon(completed, firstBoutOf("national"))},
-                               {"worldStar", y - 49, beltWon(completed, firstBoutOf("world"))}};
+    const StarPlace stars[] = {{"localStar", y - 195, Championship::local.beltWon(completed)},
+                               {"nationalStar", y - 122, Championship::national.beltWon(completed)},
+                               {"worldStar", y - 49, Championship::world.beltWon(completed)}};
     for (const StarPlace& place : stars) {
         auto star = image(place.name, "champstar.png", x, place.y);
         star->isVisible = place.won;
@@ -65,8 +66,8 @@ void GuiScreen::create(const engine::SceneEvent&) {
     engine().platform().prefetchImages(afterMainMenu(state));
 }
 
-void GuiScreen::chooseChampionship(const std::string& championship) {
-    context().state.champSelection = championship;
+void GuiScreen::chooseChampionship(Championship championship) {
+    context().state.champSelection = championship.stored();
     goTo("levelselect");
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "game/Championship.h"
 #include "screens/MenuScreen.h"
 
 namespace boxing {
@@ -14,7 +15,7 @@ public:
     void create(const engine::SceneEvent& event) override;
 
 private:
-    void chooseChampionship(const std::string& championship);
+    void chooseChampionship(Championship championship);
     void toggleSound();
     void toggleMusic();
 

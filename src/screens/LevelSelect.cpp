@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "game/GameState.h"
-#include "screens/Progression.h"
+#include "game/Progression.h"
 #include "screens/ScreenImages.h"
 
 namespace boxing {
@@ -20,7 +20,8 @@ std::string LevelSelectScreen::miniHeadBig(int bout) {
 void LevelSelectScreen::create(const engine::SceneEvent&) {
     GameState& state = context().state;
     const BoutTable& completed = state.globalLevelsCompleted;
-    const int first = firstBoutOf(state.champSelection);
+    const Championship championship = Championship::chosen(state.champSelection);
+    const int first = championship.firstBout();
     const int groupOffset = (first - 1) / 5;
 
     GroupFlags open = levelGroupOpen(completed);
@@ -33,12 +34,9 @@ void LevelSelectScreen::create(const engine::SceneEvent&) {
     const double heightUnit = high / 8.5 + 4;
 
     image("backgroundPaper", "paper.jpg", cx(), cy());
-    const std::string header = state.champSelection == "national" ? "nationalchamp.png"
-                               : state.champSelection == "world"  ? "worldchamp.png"
-                                                                  : "localchamp.png";
-    image("championship", header, cx(), top() + 37);
+    image("championship", championshipImage(championship), cx(), top() + 37);
     auto champStar = image("champStar", "champstar.png", cx(), top() + 37);
-    champStar->isVisible = beltWon(completed, first);
+    champStar->isVisible = championship.beltWon(completed);
     button("backButton", engine::Look::fromFile("backbutton.png"), engine::Look::fromFile("backbuttonbig.png"),
            left() + 27, top() + 27, [this] { goTo("gui"); });
 

@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 #include "game/GameState.h"
 #include "match/MatchImages.h"
-#include "screens/Progression.h"
 
 namespace boxing {
 

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "game/Championship.h"
 #include "game/GameState.h"
 #include "game/ImageNames.h"
 
 namespace boxing {
 
-std::vector<std::string> levelSelectImages(const std::string& championship);
+std::vector<std::string> levelSelectImages(Championship championship);
 std::vector<std::string> tutorialImages();
 std::vector<std::string> statsImages();
 

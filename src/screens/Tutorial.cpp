@@ -29,7 +29,7 @@ void TutorialScreen::create(const engine::SceneEvent&) {
     const double B = bottom();
 
     // The ring of the bout the tutorial leads to, as its match will show it.
-    image("ring", ringImage(championshipOfBout(tutorialBout)), cx(), cy() - 60);
+    image("ring", ringImage(Championship::ofBout(tutorialBout)), cx(), cy() - 60);
     image("topPaperBackground", "sprites/papertop.jpg", cx(), T - 69);
     image("bottomPaperBackground", "sprites/paperbottom.jpg", cx(), B - 30);
     image("topBanner", uiFrame("starbanner"), R - 355, T + 54);

@@ -60,7 +60,7 @@ private:
     bool clickUntil(const std::string& name, const std::string& file, const std::vector<std::string>& keys);
     bool pressBack();
     bool savedAtLeast(const std::string& file, int bout, int atLeast, std::chrono::milliseconds patience);
-    bool checkQuitTime(std::chrono::steady_clock::time_point ended);
+    bool noteQuitTime(std::chrono::steady_clock::time_point ended);
     bool checkSavedFiles();
     bool punchToTheHead(int row, int dealtSoFar, const std::string& file);
     bool winByKnockout();

@@ -157,6 +157,31 @@ TEST(Timers, ScopeCancelsAllItMadeAndNothingElse) {
     EXPECT_EQ(outside, 1);
 }
 
+TEST(Timers, AScopeThatMadeManyTimersStillHoldsEveryOneNotYetFired) {
+    Driver driver;
+    auto& engine = driver.engine();
+    int fired = 0;
+    engine::TimerScope scope(engine.scheduler());
+    for (int i = 0; i < 60; ++i) scope.after(5000, [&] { ++fired; });
+    for (int i = 0; i < 10; ++i) scope.after(10, [&] { ++fired; });
+    driver.advance(20);
+    ASSERT_EQ(fired, 10);
+    // The scope forgets ended timers as it grows, and only those.
+    for (int i = 0; i < 10; ++i) scope.after(5000, [&] { ++fired; });
+    EXPECT_EQ(scope.pendingCount(), 70U);
+
+    scope.pauseAll();
+    driver.advance(10000);
+    EXPECT_EQ(fired, 10);
+    scope.resumeAll();
+    driver.advance(4000);
+    EXPECT_EQ(fired, 10);
+    scope.cancelAll();
+    driver.advance(10000);
+    EXPECT_EQ(fired, 10);
+    EXPECT_EQ(engine.scheduler().pendingCount(), 0U);
+}
+
 TEST(TimerTransitionManager, PausesResumesAndCancelsEverythingItMadeKeepingRemainingTime) {
     Driver driver;
     auto& engine = driver.engine();

@@ -43,7 +43,7 @@ TEST_F(ScreenImages, EachMenuScreenLoadsOnlyWhatItsListNames) {
     EXPECT_THAT(notNamed(loadedEntering("gui"), mainMenuImages()), ::testing::IsEmpty()) << "main menu";
     for (const std::string championship : {"local", "national", "world"}) {
         state().champSelection = championship;
-        EXPECT_THAT(notNamed(loadedEntering("levelselect"), levelSelectImages(championship)), ::testing::IsEmpty())
+        EXPECT_THAT(notNamed(loadedEntering("levelselect"), levelSelectImages(Championship::chosen(championship))), ::testing::IsEmpty())
             << "bout selection " << championship;
     }
     state().levelSelect = 1;
@@ -59,7 +59,7 @@ TEST_F(ScreenImages, WhatAScreenNamesAheadCoversTheScreensItLeadsTo) {
     completeRange(1, 60);
     const std::vector<std::string> afterMenu = afterMainMenu(state());
     for (const std::string championship : {"local", "national", "world"}) {
-        EXPECT_THAT(notNamed(levelSelectImages(championship), afterMenu), ::testing::IsEmpty()) << championship;
+        EXPECT_THAT(notNamed(levelSelectImages(Championship::chosen(championship)), afterMenu), ::testing::IsEmpty()) << championship;
     }
     EXPECT_THAT(notNamed(statsImages(), afterMenu), ::testing::IsEmpty());
 

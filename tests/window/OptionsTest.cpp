@@ -134,13 +134,13 @@ TEST(Options, VerboseTakesNoValue) {
 }
 
 // Every option of the parser has its own line in the usage text, and the README's
-// "Playing" section names each of them.
+// "Options" section names each of them.
 TEST(Options, HelpAndTheReadmeListEveryOption) {
     const std::string usage = engine::sdl::usageText();
     std::ifstream in(std::string(BOXING_SOURCE_DIR) + "/README.md");
     ASSERT_TRUE(in) << "no README.md";
     const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const auto playing = readme.find("## Playing");
+    const auto playing = readme.find("## Options");
     ASSERT_NE(playing, std::string::npos);
     const std::string section = readme.substr(playing, readme.find("\n## ", playing + 1) - playing);
     struct Listed {

@@ -1,4 +1,4 @@
-#include "screens/Progression.h"
+#include "game/Progression.h"
 
 namespace boxing {
 
@@ -26,21 +26,10 @@ bool nationalOpen(const BoutTable& completed) { return levelGroupOpen(completed)
 
 bool worldOpen(const BoutTable& completed) { return levelGroupOpen(completed)[9]; }
 
-int firstBoutOf(const std::string& championship) {
-    if (championship == "national") return 21;
-    if (championship == "world") return 41;
-    return 1;
-}
-
-bool beltWon(const BoutTable& completed, int championshipFirstBout) {
-    return completedIn(completed, championshipFirstBout, championshipFirstBout + 19) == 20;
-}
-
 void applyBeltRule(GameState& state) {
-    const BoutTable& completed = state.globalLevelsCompleted;
-    if (beltWon(completed, 1)) state.globalVars.localBeltWon = true;
-    if (beltWon(completed, 21)) state.globalVars.nationalBeltWon = true;
-    if (beltWon(completed, 41)) state.globalVars.worldBeltWon = true;
+    for (const Championship championship : Championship::all()) {
+        if (championship.beltWon(state.globalLevelsCompleted)) state.globalVars.*(championship.beltFlag()) = true;
+    }
 }
 
 }  // namespace boxing

@@ -1,11 +1,9 @@
 #pragma once
-// The rules on progress that the menus share: which groups of bouts are open, when a
-// championship opens, when a belt is won, and which opponent a bout is against.
+// The rules on progress that the menus and the match share: which groups of bouts are
+// open, when a championship opens, and the belts won (see Championship for the belt rule).
 
-#include <string>
-
+#include "game/Championship.h"
 #include "game/GameState.h"
-#include "game/Bouts.h"
 #include "game/OneBased.h"
 
 namespace boxing {
@@ -21,10 +19,6 @@ GroupFlags levelGroupOpen(const BoutTable& completed);
 bool nationalOpen(const BoutTable& completed);
 bool worldOpen(const BoutTable& completed);
 
-// First bout of a championship: 1, 21 or 41 for "local", "national" and "world".
-int firstBoutOf(const std::string& championship);
-// A championship's belt is won when all twenty of its bouts are completed.
-bool beltWon(const BoutTable& completed, int championshipFirstBout);
 // Sets, in memory only, the belt flag of every championship whose twenty bouts are done.
 void applyBeltRule(GameState& state);
 
