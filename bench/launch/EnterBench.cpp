@@ -37,6 +37,7 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "screens/Poster.h"
 #include "game/ImageNames.h"
+#include "game/Championship.h"
 #include "support/BenchGame.h"
 #include "support/Percentiles.h"
 #include "support/Documents.h"
@@ -199,7 +200,7 @@ void WindowEnterEveryScreen(benchmark::State& state)
                 if (rig.scene() != "gui") return fail("the pause menu did not quit");
             }
             for (int bout : boutsToEnter()) {
-                s.champSelection = championshipOf(bout);
+                s.champSelection = std::string(Championship::ofBout(bout).stored());
                 entries["bout selection " + s.champSelection].push_back(visit("levelselect"));
                 game.lookAtScreen(quickestTapMs);
                 if (bout % 10 == 2) {

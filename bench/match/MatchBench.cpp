@@ -11,6 +11,7 @@
 
 #include "match/Match.h"
 #include "support/EffectsOnScreen.h"
+#include "game/Championship.h"
 #include "support/BenchGame.h"
 #include "support/Percentiles.h"
 
@@ -76,7 +77,7 @@ void EnterMatchEveryBout(benchmark::State& state)
         for (int bout = 1; bout <= boutCount; ++bout) {
             rig.visit("dummy");
             rig.state().levelSelect = bout;
-            rig.state().champSelection = championshipOf(bout);
+            rig.state().champSelection = std::string(Championship::ofBout(bout).stored());
             const auto start = Clock::now();
             rig.visit("game");
             const double setUp = secondsSince(start);

@@ -32,6 +32,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "game/Championship.h"
 #include "support/BenchGame.h"
 #include "support/Documents.h"
 
@@ -114,7 +115,7 @@ RunMemory playRun(GameRig& rig, const std::vector<int>& bouts, const std::functi
     int& failures = memory.failures;
     for (int bout : bouts) {
         GameState& s = rig.state();
-        s.champSelection = championshipOf(bout);
+        s.champSelection = std::string(Championship::ofBout(bout).stored());
         s.levelSelect = bout;
         rig.visit("levelselect");
         wait(rig, 500, frame);

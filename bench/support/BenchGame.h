@@ -14,7 +14,6 @@
 namespace boxing::bench {
 
 using testkit::assetFolder;
-using testkit::championshipOf;
 using testkit::GameRig;
 using testkit::outcomeName;
 

@@ -1,17 +1,11 @@
 #include "support/GameRig.h"
 
 #include "engine/Display.h"
+#include "game/Championship.h"
 #include "match/Match.h"
 #include "match/MatchScreen.h"
 
 namespace boxing::testkit {
-
-std::string championshipOf(int bout)
-{
-    if (bout >= 41) return "world";
-    if (bout >= 21) return "national";
-    return "local";
-}
 
 const char* outcomeName(GameRig::Outcome outcome)
 {
@@ -63,7 +57,7 @@ void GameRig::visit(const std::string& sceneName)
 bool GameRig::enterBout(int bout, bool dismissNotices)
 {
     state().levelSelect = bout;
-    state().champSelection = championshipOf(bout);
+    state().champSelection = std::string(Championship::ofBout(bout).stored());
     visit("game");
     if (match() == nullptr) return false;
     if (dismissNotices && shown("newMoveOK")) tap("newMoveOK");

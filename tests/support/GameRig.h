@@ -23,9 +23,6 @@ struct Match;
 
 namespace boxing::testkit {
 
-// The championship a bout belongs to: "local" (1-20), "national" (21-40), "world" (41-60).
-std::string championshipOf(int bout);
-
 class GameRig {
 public:
     enum class Start {
