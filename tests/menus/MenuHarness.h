@@ -105,10 +105,7 @@ protected:
         for (int bout = first; bout <= last; ++bout) state().globalLevelsCompleted[bout] = 1;
     }
     bool shown(const std::string& name) { return driver().isShown(name); }
-    std::string text(const std::string& name) {
-        auto t = driver().findAs<engine::Text>(name);
-        return t ? t->text() : std::string("<no text " + name + ">");
-    }
+    std::string text(const std::string& name) { return game_.text(name); }
 
 private:
     testkit::HeadlessGame game_;

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "engine/Display.h"
+
 namespace boxing::testkit {
 
 std::filesystem::path assetFolder()
@@ -41,6 +43,12 @@ void HeadlessGame::launch()
         driver_->engine().storage().setWriteObserver({});
     }
     rig_ = std::make_unique<GameRig>(driver_->engine(), options_.start);
+}
+
+std::string HeadlessGame::text(const std::string& name)
+{
+    const auto shown = driver_->findAs<engine::Text>(name);
+    return shown ? shown->text() : "<no text " + name + ">";
 }
 
 void HeadlessGame::forgetRecordings()

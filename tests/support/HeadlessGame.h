@@ -71,6 +71,8 @@ public:
     bool enterBout(int bout, bool dismissNotices = true) { return rig_->enterBout(bout, dismissNotices); }
     // The match on screen, or null.
     Match* match() { return rig_->match(); }
+    // What the named text on screen reads; "<no text NAME>" when there is no such text.
+    std::string text(const std::string& name);
 
     // Drops what the backend recorded (files loaded, audio calls, saved files' names).
     void forgetRecordings();

@@ -76,11 +76,7 @@ bool MatchHarness::waitForResult(engine::Ms limit)
     return false;
 }
 
-std::string MatchHarness::text(const std::string& name)
-{
-    auto t = driver().findAs<engine::Text>(name);
-    return t ? t->text() : std::string("<no text " + name + ">");
-}
+std::string MatchHarness::text(const std::string& name) { return game_.text(name); }
 
 int MatchHarness::number(const std::string& textName)
 {
