@@ -1,13 +1,5 @@
-# The web build's game: the SDL backend with its web parts (src/engine/sdl/web) instead of the
-# desktop's (src/engine/sdl/desktop), linked into ringside.js and ringside.wasm. scripts/web
-# puts them on the site with the page (web/) and the assets.
-boxing_glob(SDL_SOURCES src/engine/sdl/*.cpp)
-list(FILTER SDL_SOURCES EXCLUDE REGEX "/engine/sdl/desktop/")
-add_library(boxing_sdl STATIC ${SDL_SOURCES})
-target_link_libraries(boxing_sdl PUBLIC boxing_engine boxing_web_sdl PRIVATE boxing_warnings)
-
-add_executable(boxing src/main.cpp)
-target_link_libraries(boxing PRIVATE boxing_game boxing_sdl boxing_warnings)
+# How the web build's game (the target boxing) is linked into ringside.js and ringside.wasm.
+# scripts/web puts them on the site with the page (web/) and the assets.
 set_target_properties(boxing PROPERTIES OUTPUT_NAME ringside SUFFIX ".js")
 set(BOXING_WEB_SHELL "${CMAKE_SOURCE_DIR}/web/shell.js")
 set_property(TARGET boxing APPEND PROPERTY LINK_DEPENDS "${BOXING_WEB_SHELL}")

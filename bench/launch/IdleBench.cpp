@@ -19,7 +19,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Random.h"
-#include "engine/sdl/SdlApp.h"
+#include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "game/ImageNames.h"
 #include "support/BenchGame.h"

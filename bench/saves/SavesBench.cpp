@@ -39,6 +39,7 @@ struct StoreRig {
     ProgressStore store{state, storage, log};
     Statistics stats{state, store, log};
     std::vector<std::string> written;
+    std::atomic<std::uint64_t> batches{0};  // batches the writer has finished
 
     StoreRig()
     {
@@ -48,6 +49,7 @@ struct StoreRig {
         state.levelSelect = 7;
         state.roundCounter = 4;
         storage.setWriteObserver([this](const std::string& file) { written.push_back(file); });
+        storage.setAfterBatch([this] { ++batches; });
     }
 };
 
@@ -65,7 +67,7 @@ template <class Operation>
 void timeEach(benchmark::State& state, StoreRig& rig, Until until, Operation operation)
 {
     std::vector<double> times;
-    const auto batchesBefore = rig.storage.batchesWritten();
+    const std::uint64_t batchesBefore = rig.batches;
     for (auto _ : state) {
         const auto start = Clock::now();
         operation();
@@ -80,7 +82,7 @@ void timeEach(benchmark::State& state, StoreRig& rig, Until until, Operation ope
     }
     const auto iterationsRun = static_cast<double>(state.iterations());
     state.counters["batches_per_op"] =
-        iterationsRun > 0 ? static_cast<double>(rig.storage.batchesWritten() - batchesBefore) / iterationsRun : 0;
+        iterationsRun > 0 ? static_cast<double>(rig.batches - batchesBefore) / iterationsRun : 0;
     state.counters["median_ms"] = medianOf(times);
     state.counters["p99_ms"] = percentileOf(times, 0.99);
     state.counters["worst_ms"] = worstOf(times);

@@ -27,6 +27,21 @@ TableKind kindOf(SavedTable table)
 ProgressStore::ProgressStore(GameState& state, engine::Storage& storage, engine::Logger& log)
     : state_(state), storage_(storage), log_(log)
 {
+    storage_.provideEveryFile(this, [this] { return everyFile(); });
+}
+
+ProgressStore::~ProgressStore()
+{
+    storage_.stopProviding(this);
+}
+
+std::vector<engine::SavedText> ProgressStore::everyFile()
+{
+    std::vector<engine::SavedText> files;
+    files.push_back({settingsFileName, encodeSettings(state_.globalVars).dump()});
+    for (SavedTable table : statisticsLoadOrder) files.push_back({fileNameOf(table), tableText(tableOf(table))});
+    files.push_back({fileNameOf(SavedTable::LevelsCompleted), tableText(tableOf(SavedTable::LevelsCompleted))});
+    return files;
 }
 
 void ProgressStore::loadStartupFiles()

@@ -6,21 +6,18 @@
 // After that the records live in GameState; whoever changes one saves its whole file at
 // once through this store.
 //
-// Files that are not as this game writes them: a file that is not JSON at all, or larger
-// than any saved file can be, is moved aside by Storage (a copy is kept) and replaced by
-// its default. A file that cannot be read (no permission, a folder in its place) is left
-// where it is by Storage: the game goes on with the default in memory and never writes
-// that file in this run. A file that is JSON but of the wrong shape (not a list of 60
-// whole numbers of at least 0, a settings object with a missing or non-boolean switch,
-// values nested too deep, numbers beyond range) is read as far as it goes: one log line
-// names the file and what was wrong, the readable entries and switches are kept, the rest
-// take their defaults, and the mended record is saved at once. Before that, the file's
-// bytes as found are kept beside it as "<name>.before-repair" (or the first free
-// "<name>.before-repair-N": no copy replaces an earlier one), whatever was wrong, even when
-// mending only adds what was missing. A file over the size cap that still held a table in
-// its first bytes has been moved aside whole by Storage (".corrupt") instead. When the copy
-// cannot be written, the file is left untouched for the whole run and the mended record
-// lives in memory.
+// Damaged files: what the loader does with a file that is missing, not JSON, too large or
+// unreadable is written once, in engine/save/Storage.h; such a file takes its default
+// here. What this store adds: a file that is JSON but of the wrong shape (not a list of 60
+// whole numbers of at least 0, a settings object with a missing or non-boolean switch, or
+// the loader's damage: values nested too deep, numbers beyond range) is read as far as it
+// goes: one log line names the file and what was wrong, the readable entries and switches
+// are kept, the rest take their defaults, and the mended record is saved at once. Before
+// that, the file's bytes as found are kept beside it as "<name>.before-repair" (or the
+// first free "<name>.before-repair-N": no copy replaces an earlier one), unless the loader
+// moved the whole file aside already, whatever was wrong, even when mending only adds what
+// was missing. When the copy cannot be written, the file is left as it is for the whole
+// run and the mended record lives in memory.
 //
 // Saves are staged in Storage and reach its writer as one group per handler, so the tables
 // one event changes (a hit's damage and its move, a win's wins, rounds and completion)
@@ -28,7 +25,7 @@
 // keep the last save that worked, and the game goes on with the records in memory.
 
 #include <string>
-
+#include <vector>
 
 #include "game/GameState.h"
 #include "progress/SavedFormats.h"
@@ -38,13 +35,19 @@ namespace engine {
 class Storage;
 class Logger;
 struct LoadedFile;
+struct SavedText;
 }  // namespace engine
 
 namespace boxing {
 
 class ProgressStore {
 public:
+    // Registers with the storage as the giver of every saved file's current text (used
+    // when the documents folder has to be made again); the destructor ends that.
     ProgressStore(GameState& state, engine::Storage& storage, engine::Logger& log);
+    ~ProgressStore();
+    ProgressStore(const ProgressStore&) = delete;
+    ProgressStore& operator=(const ProgressStore&) = delete;
 
     // Launch, first stretch: the settings record and then the nine statistics tables, in
     // this order: "myTable.json", "winTable.json", "lossTable.json",
@@ -74,6 +77,9 @@ public:
 
     // The record in GameState that a table's file holds.
     BoutTable& tableOf(SavedTable table);
+
+    // Every one of the eleven files with the text of its record in GameState now.
+    std::vector<engine::SavedText> everyFile();
 
 private:
     void loadSettings();

@@ -2,6 +2,7 @@
 // every byte is as written, and a launch completes a whole one and drops a torn one.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "TestFiles.h"
 #include "support/CaseNames.h"
 #include "engine/Log.h"
+#include "engine/save/DurableFile.h"
 #include "engine/save/SaveJournal.h"
 
 namespace {
@@ -70,6 +72,7 @@ struct LaunchCase {
     std::vector<SavedText> files;                 // what the files hold after the launch
     std::string logged;                           // the one line, empty for none
     bool journalStays = false;
+    std::string keptAs = {};  // where what stood at a journal's name was moved, if anywhere
 };
 
 class CompletingAtLaunch : public ::testing::TestWithParam<LaunchCase> {};
@@ -86,6 +89,16 @@ TEST_P(CompletingAtLaunch, LeavesTheFilesAsAWholeNumberOfBatches) {
     for (const auto& saved : c.files) EXPECT_EQ(enginetest::readText(dir.path() / saved.file), saved.text) << saved.file;
     EXPECT_EQ(fs::exists(dir.path() / engine::journalFileName), c.journalStays);
     EXPECT_FALSE(fs::exists(dir.path() / engine::journalTemporaryName));
+    if (!c.keptAs.empty()) {
+        std::error_code ec;
+        EXPECT_TRUE(fs::symlink_status(dir.path() / c.keptAs, ec).type() != fs::file_type::not_found) << c.keptAs;
+        // The name is free again: a journal can be written and renamed into place.
+        const std::string text = engine::journalText(hitBatch);
+        EXPECT_EQ(engine::writeDurably(dir.path() / engine::journalTemporaryName, text), std::nullopt);
+        EXPECT_EQ(engine::renameOver(dir.path() / engine::journalTemporaryName, dir.path() / engine::journalFileName),
+                  std::nullopt);
+        EXPECT_EQ(enginetest::readText(dir.path() / engine::journalFileName), text);
+    }
     if (c.logged.empty()) {
         EXPECT_TRUE(log.lines().empty());
     } else {
@@ -118,7 +131,27 @@ INSTANTIATE_TEST_SUITE_P(
                    before, "Dropped an unfinished save journal"},
         LaunchCase{"a folder where the journal goes",
                    [](const fs::path& d) { fs::create_directories(d / engine::journalFileName / "inside"); }, before,
-                   "Could not read the save journal", true}),
+                   "Found a folder at saves.journal, where saving keeps its journal; moved it to saves.journal.corrupt",
+                   false, "saves.journal.corrupt/inside"},
+        LaunchCase{"a folder where the unfinished journal goes",
+                   [](const fs::path& d) { fs::create_directories(d / engine::journalTemporaryName / "inside"); }, before,
+                   "moved it to saves.journal.tmp.corrupt", false, "saves.journal.tmp.corrupt/inside"},
+        LaunchCase{"a pipe where the journal goes, beside an earlier copy",
+                   [](const fs::path& d) {
+                       enginetest::writeText(d / "saves.journal.corrupt", "kept by an earlier launch");
+                       ASSERT_EQ(::mkfifo((d / engine::journalFileName).c_str(), 0644), 0);
+                   },
+                   before, "Found a pipe at saves.journal, where saving keeps its journal; moved it to saves.journal.corrupt-1",
+                   false, "saves.journal.corrupt-1"},
+        LaunchCase{"a pipe where the unfinished journal goes",
+                   [](const fs::path& d) { ASSERT_EQ(::mkfifo((d / engine::journalTemporaryName).c_str(), 0644), 0); },
+                   before, "Found a pipe at saves.journal.tmp", false, "saves.journal.tmp.corrupt"},
+        LaunchCase{"a link where the journal goes",
+                   [](const fs::path& d) {
+                       enginetest::writeText(d / "elsewhere", engine::journalText(hitBatch));
+                       fs::create_symlink(d / "elsewhere", d / engine::journalFileName);
+                   },
+                   before, "Found a symbolic link at saves.journal", false, "saves.journal.corrupt"}),
     boxing::testing::NamedByWhat());
 
 }  // namespace

@@ -1,13 +1,14 @@
 // The writer that puts saves on the disk: the latest version of each file wins, versions
 // on the disk never go backwards, flush() and the destructor leave everything handed over
 // on the disk, a fault is said once when it starts and once when it ends, a folder that
-// has gone is made again, and the threadless mode does the same work in bounded steps.
+// has gone is made again. (Without threads: tests/threadless.)
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -191,64 +192,41 @@ TEST_F(SaveWriterTest, AFolderThatWentIsMadeAgainWithEveryFile) {
     EXPECT_EQ(log.lines().size(), 1U);
 }
 
-// The mode of a build without threads: nothing happens until it is pumped; each pump does
-// a bounded step (the journal, a few files, the closing flushes); after each whole batch
-// the hook runs once; flush() does all that is left at once.
-TEST_F(SaveWriterTest, PumpedBetweenFramesItWritesInBoundedStepsAndCallsTheHookPerBatch) {
-    SaveWriter writer(dir.path(), log, SaveWriter::Mode::BetweenFrames);
-    int batches = 0;
-    writer.setAfterBatch([&] { ++batches; });
-    std::vector<engine::SavedText> group;
-    for (int k = 0; k < 11; ++k) group.push_back({"table" + std::to_string(k) + ".json", "[" + std::to_string(k) + "]"});
-    writer.handOver(group);
-    EXPECT_FALSE(fs::exists(dir.path() / "table0.json")) << "nothing is written until the writer is pumped";
-
-    ASSERT_TRUE(writer.pump());  // the journal
-    EXPECT_TRUE(fs::exists(dir.path() / engine::journalFileName));
-    EXPECT_FALSE(fs::exists(dir.path() / "table0.json"));
-    int pumps = 1;
-    while (writer.pump()) ++pumps;
-    ++pumps;
-    // The journal, 11 files four at a time, the closing flushes.
-    EXPECT_EQ(pumps, 5);
-    EXPECT_EQ(batches, 1);
-    for (int k = 0; k < 11; ++k) EXPECT_EQ(read("table" + std::to_string(k) + ".json"), "[" + std::to_string(k) + "]");
-    EXPECT_FALSE(fs::exists(dir.path() / engine::journalFileName));
-    EXPECT_FALSE(writer.pump()) << "an idle pump does nothing";
-
-    // Two groups handed over between two frames go in one batch.
-    writer.handOver("table1.json", "[10]");
-    writer.handOver({{"table2.json", "[20]"}, {"table1.json", "[11]"}});
-    EXPECT_TRUE(writer.hasPending("table1.json"));
-    writer.flush();
-    EXPECT_FALSE(writer.hasPending("table1.json"));
-    EXPECT_EQ(read("table1.json"), "[11]");
-    EXPECT_EQ(read("table2.json"), "[20]");
-    EXPECT_EQ(batches, 2);
-    EXPECT_EQ(writer.batchesWritten(), 2U);
-    EXPECT_TRUE(log.lines().empty());
-}
-
-// Killed mid-batch in the threadless mode (the writer simply goes away after the journal
-// step): the next launch completes the batch from the journal.
-TEST_F(SaveWriterTest, ABatchCutShortAfterItsJournalIsCompletedAtTheNextLaunch) {
+// The moment a batch is taken from the waiting list is the one a read could slip through:
+// the writer is held right there, on its own thread,, and every file of
+// the batch must still count as pending, so a load waits for it instead of reading the old
+// file.
+TEST_F(SaveWriterTest, AFileTakenIntoABatchIsPendingUntilItIsOnTheDisk) {
     {
-        auto writer = std::make_unique<SaveWriter>(dir.path(), log, SaveWriter::Mode::BetweenFrames);
-        writer->handOver({{"wins.json", "[1]"}, {"rounds.json", "[4]"}, {"levels.json", "[1]"}});
-        ASSERT_TRUE(writer->pump());
-        // What a kill leaves: the journal on the disk and none of the files.
-        const std::string journal = read(engine::journalFileName);
-        writer.reset();
-        fs::remove(dir.path() / "wins.json");
-        fs::remove(dir.path() / "rounds.json");
-        fs::remove(dir.path() / "levels.json");
-        enginetest::writeText(dir.path() / engine::journalFileName, journal);
+        SaveWriter writer(dir.path(), log);
+        const std::vector<std::string> files{"winTable.json", "lossTable.json", "totalRoundsTable.json"};
+        std::promise<void> taken;
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        bool first = true;
+        writer.setOnBatchTaken([&] {
+            if (!first) return;
+            first = false;
+            taken.set_value();
+            released.wait();
+        });
+        std::vector<engine::SavedText> group;
+        for (const auto& file : files) group.push_back({file, "[1]"});
+        writer.handOver(std::move(group));
+        taken.get_future().wait();
+        for (const auto& file : files) {
+            EXPECT_TRUE(writer.hasPending(file)) << file << " is in neither the waiting list nor the batch";
+            EXPECT_FALSE(fs::exists(dir.path() / file)) << "the writer was held before writing " << file;
+        }
+        release.set_value();
+        writer.flush();
+        for (const auto& file : files) {
+            EXPECT_FALSE(writer.hasPending(file));
+            EXPECT_EQ(read(file), "[1]");
+            fs::remove(dir.path() / file);
+        }
     }
-    engine::completeUnfinishedSave(dir.path(), log);
-    EXPECT_EQ(read("wins.json"), "[1]");
-    EXPECT_EQ(read("rounds.json"), "[4]");
-    EXPECT_EQ(read("levels.json"), "[1]");
-    EXPECT_FALSE(fs::exists(dir.path() / engine::journalFileName));
+    EXPECT_TRUE(log.lines().empty());
 }
 
 }  // namespace

@@ -227,7 +227,7 @@ TEST(Kills, AThousandKillsAtEveryStepOfTheSavesLeaveNoTornFileAndNoHalfEvent) {
     EXPECT_EQ(half, 0);
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems, the first: " << problems.front();
     // The kills fell on every kind of step of a batch.
-    for (const char* call : {"open to replace", "write", "fsync", "close", "rename", "unlink"}) {
+    for (const char* call : {"open to write", "write", "fsync", "close", "rename", "unlink"}) {
         EXPECT_GT(killedAt[call], 0) << "no kill before a call of the kind " << call;
     }
 }

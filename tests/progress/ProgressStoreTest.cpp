@@ -282,5 +282,50 @@ TEST_F(StoreTest, MovesDamageAndRoundsSurviveARestart)
     EXPECT_EQ(nextRun.globalRoundsPlayed[8], 4);
 }
 
+// The documents folder deleted while the game runs, with progress from earlier runs that
+// this run has not written: the next save makes the folder again with all eleven files
+// from the records in memory, so the next launch finds the belts, the moves and the
+// losses as they were.
+TEST_F(StoreTest, AFolderDeletedMidPlayComesBackWithAllElevenFilesFromTheGame)
+{
+    GlobalVars earlier;
+    earlier.localBeltWon = true;
+    earlier.nationalBeltWon = true;
+    earlier.move6Unlocked = true;
+    earlier.move11Unlocked = true;
+    writeJson("myTable.json", encodeSettings(earlier));
+    writeJson("lossTable.json", tableWith({{3, 4}}));
+    writeJson("winTable.json", tableWith({{1, 2}}));
+    writeJson("myLevelTable.json", tableWith({{1, 1}, {2, 1}}));
+    launch();
+    forget();
+    ASSERT_TRUE(driver.writes().empty()) << "nothing of the earlier progress is written at launch";
+
+    std::filesystem::remove_all(driver.engine().storage().documentsDir());
+    state.levelSelect = 5;
+    stats.globalTotalMoveCalculator();
+    settle();
+
+    for (const auto& file : elevenFilesInLoadOrder) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(pathOf(file))) << file << " is not back";
+    }
+    EXPECT_EQ(linesWith("was gone; made it again").size(), 1u);
+
+    GameState nextRun;
+    ProgressStore nextStore(nextRun, driver.engine().storage(), log());
+    nextStore.loadStartupFiles();
+    nextStore.loadLevelTable();
+    EXPECT_TRUE(nextRun.globalVars.localBeltWon);
+    EXPECT_TRUE(nextRun.globalVars.nationalBeltWon);
+    EXPECT_FALSE(nextRun.globalVars.worldBeltWon);
+    EXPECT_TRUE(nextRun.globalVars.move6Unlocked);
+    EXPECT_TRUE(nextRun.globalVars.move11Unlocked);
+    EXPECT_EQ(nextRun.globalMatchLosses[3], 4);
+    EXPECT_EQ(nextRun.globalMatchWins[1], 2);
+    EXPECT_EQ(nextRun.globalMatchMoves[5], 1);
+    EXPECT_EQ(nextRun.globalLevelsCompleted[2], 1);
+    EXPECT_EQ(linesWith("was not as expected").size(), 0u);
+}
+
 }  // namespace
 }  // namespace boxing::testing

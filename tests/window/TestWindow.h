@@ -8,7 +8,7 @@
 
 #include "Fixtures.h"
 #include "engine/Engine.h"
-#include "engine/sdl/SdlApp.h"
+#include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "support/window/DesktopWindow.h"
 

@@ -3,8 +3,10 @@
 
     engine < atlases < game (shared state) < progress < match, screens < app
 
-The match never includes a screen (screens may name the match's images), and nothing
-below the app includes SDL. Prints each offending line and exits 1 if there is one.
+The match never includes a screen (screens may name the match's images), nothing
+below the app includes SDL, and nothing in the engine outside engine/sdl includes
+engine/sdl (the rest of the engine is backend-free). Prints each offending line and
+exits 1 if there is one.
 """
 import pathlib
 import re
@@ -40,6 +42,8 @@ def problems(src: pathlib.Path):
                 yield f"{where}  (the match never includes a screen)"
             elif top.startswith("SDL") and not in_sdl_backend:
                 yield f"{where}  (only engine/sdl speaks to SDL)"
+            elif layer == "engine" and target.startswith("engine/sdl/") and not in_sdl_backend:
+                yield f"{where}  (only engine/sdl includes engine/sdl)"
 
 
 def main() -> int:

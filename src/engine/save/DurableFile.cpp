@@ -1,10 +1,12 @@
 #include "engine/save/DurableFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
 
 namespace engine {
 
@@ -12,39 +14,109 @@ namespace fs = std::filesystem;
 
 std::string reasonOf(int error) { return std::strerror(error); }
 
-std::optional<std::string> writeDurably(const fs::path& path, const std::string& data) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    // Nothing was made: whatever stands in the way stays as it is.
-    if (fd < 0) return reasonOf(errno);
-    const auto giveUp = [&](int error) {
-        ::close(fd);
-        ::unlink(path.c_str());
-        return reasonOf(error);
-    };
+namespace {
+
+// Removes a temporary file of ours after a failure; the reason, with a word on the file
+// when it stays (the next write of the name removes it then).
+std::string removedAfter(const std::string& reason, const fs::path& temporary) {
+    if (::unlink(temporary.c_str()) == 0 || errno == ENOENT) return reason;
+    return reason + " (and " + temporary.filename().string() + " could not be removed: " + reasonOf(errno) + ")";
+}
+
+}  // namespace
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+    if (this != &other) {
+        close();
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+void FileHandle::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+std::optional<std::string> FileHandle::flushAndClose() {
+    std::optional<std::string> failure;
+    if (::fsync(fd_) != 0) failure = reasonOf(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 && !failure) failure = reasonOf(errno);
+    return failure;
+}
+
+FreshFile writeFresh(const fs::path& path, const std::string& data) {
+    // A folder is not ours to remove: unlink refuses it, and that is the failure.
+    if (auto failure = removeFile(path)) return {{}, *failure};
+    FileHandle file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!file.isOpen()) return {{}, reasonOf(errno)};
     std::size_t written = 0;
     while (written < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
+        const ssize_t n = ::write(file.fd(), data.data() + written, data.size() - written);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return giveUp(errno);
+            const int error = errno;
+            file = FileHandle();
+            return {{}, removedAfter(reasonOf(error), path)};
         }
         written += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) return giveUp(errno);
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(path.c_str());
-        return reasonOf(error);
-    }
+    return {std::move(file), {}};
+}
+
+std::optional<std::string> writeDurably(const fs::path& path, const std::string& data) {
+    FreshFile fresh = writeFresh(path, data);
+    if (!fresh.file.isOpen()) return fresh.failure;
+    if (auto failure = fresh.file.flushAndClose()) return removedAfter(*failure, path);
     return std::nullopt;
+}
+
+std::optional<std::string> renameOver(const fs::path& from, const fs::path& to) {
+    if (::rename(from.c_str(), to.c_str()) == 0) return std::nullopt;
+    return removedAfter(reasonOf(errno), from);
+}
+
+std::optional<std::string> removeFile(const fs::path& path) {
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return std::nullopt;
+    return reasonOf(errno);
+}
+
+bool isPresent(const fs::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool isPlainFile(const fs::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::string kindOf(const fs::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return "nothing";
+    if (S_ISREG(info.st_mode)) return "a plain file";
+    if (S_ISDIR(info.st_mode)) return "a folder";
+    if (S_ISLNK(info.st_mode)) return "a symbolic link";
+    if (S_ISFIFO(info.st_mode)) return "a pipe";
+    if (S_ISSOCK(info.st_mode)) return "a socket";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "a device";
+    return "not a plain file";
+}
+
+bool remakeFolderIfGone(const fs::path& folder) {
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return false;
+    fs::create_directories(folder, ec);
+    return !ec;
 }
 
 void syncFolder(const fs::path& folder) {
     const fs::path where = folder.empty() ? fs::path(".") : folder;
-    const int fd = ::open(where.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    const FileHandle opened(::open(where.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.isOpen()) ::fsync(opened.fd());
 }
 
 namespace {
@@ -72,7 +144,10 @@ ClaimedName moveToFreshName(const fs::path& from, const fs::path& base) {
             syncFolder(candidate.parent_path());
             if (::unlink(from.c_str()) != 0) {
                 const int error = errno;
-                ::unlink(candidate.c_str());
+                if (::unlink(candidate.c_str()) != 0) {
+                    return {{}, reasonOf(error) + " (it is now under both names, " + candidate.filename().string() +
+                                    " too)"};
+                }
                 return {{}, reasonOf(error)};
             }
             return {candidate, {}};
@@ -82,9 +157,8 @@ ClaimedName moveToFreshName(const fs::path& from, const fs::path& base) {
         if (error != EPERM && error != ENOTSUP && error != EOPNOTSUPP && error != EXDEV && error != EMLINK) {
             return {{}, reasonOf(error)};
         }
-        // A file system without hard links: look first, then rename.
-        std::error_code ec;
-        if (fs::exists(candidate, ec) || ec) continue;
+        // A folder, or a file system without hard links: look first, then rename.
+        if (isPresent(candidate)) continue;
         if (::rename(from.c_str(), candidate.c_str()) == 0) return {candidate, {}};
         return {{}, reasonOf(errno)};
     }

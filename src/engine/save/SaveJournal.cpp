@@ -50,32 +50,45 @@ std::optional<std::size_t> numberAt(std::string_view bytes, std::size_t& at, cha
 }
 
 std::optional<std::string> readBounded(const fs::path& path, int& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
+    const FileHandle opened(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+    if (!opened.isOpen()) {
         error = errno;
         return std::nullopt;
     }
     std::string bytes;
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(opened.fd(), buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
             error = errno;
-            ::close(fd);
             return std::nullopt;
         }
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
         if (bytes.size() > largestJournal) break;  // not one of ours: read as torn
     }
-    ::close(fd);
     return bytes;
 }
 
-bool present(const fs::path& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
+// Something other than a plain file at one of the journal's names is moved aside, so that
+// the writer can use the name. Whether the name is free now.
+bool moveAsideIfNotPlain(const fs::path& folder, const std::string& name, Logger& log) {
+    const fs::path path = folder / name;
+    if (!isPresent(path) || isPlainFile(path)) return true;
+    const std::string kind = kindOf(path);
+    fs::path base = path;
+    base += ".corrupt";
+    const ClaimedName claimed = moveToFreshName(path, base);
+    if (claimed.path.empty()) {
+        log.error("Found " + kind + " at " + name + ", where saving keeps its journal, and could not move it aside: " +
+                  claimed.failure + "; no save can be written while it stands there");
+        return false;
+    }
+    syncFolder(folder);
+    log.warn("Found " + kind + " at " + name + ", where saving keeps its journal; moved it to " +
+             claimed.path.filename().string());
+    return true;
 }
 
 }  // namespace
@@ -130,53 +143,71 @@ std::optional<std::vector<SavedText>> readJournal(std::string_view bytes) {
     return files;
 }
 
-void completeUnfinishedSave(const fs::path& folder, Logger& log) {
+std::vector<SavedText> completeUnfinishedSave(const fs::path& folder, Logger& log) {
     const fs::path journal = folder / journalFileName;
     const fs::path unfinished = folder / journalTemporaryName;
-    if (present(unfinished)) {
-        ::unlink(unfinished.c_str());
-        log.warn(std::string("Dropped an unfinished save journal (") + journalTemporaryName +
-                 "): the saved files keep the last whole save");
+    if (moveAsideIfNotPlain(folder, journalTemporaryName, log) && isPresent(unfinished)) {
+        if (auto failure = removeFile(unfinished)) {
+            log.error(std::string("Could not remove an unfinished save journal (") + journalTemporaryName + "): " +
+                      *failure + "; the saved files keep the last whole save");
+        } else {
+            log.warn(std::string("Dropped an unfinished save journal (") + journalTemporaryName +
+                     "): the saved files keep the last whole save");
+        }
     }
-    if (!present(journal)) return;
+    if (!moveAsideIfNotPlain(folder, journalFileName, log) || !isPresent(journal)) return {};
 
     int error = 0;
     const auto bytes = readBounded(journal, error);
     if (!bytes) {
         // Left where it is: it may hold the last save, and the files stay as they are.
         log.error(std::string("Could not read the save journal ") + journalFileName + ": " + reasonOf(error) +
-                 "; the saved files stay as they are");
-        return;
+                  "; the saved files stay as they are");
+        return {};
     }
     const auto batch = readJournal(*bytes);
     if (!batch) {
-        ::unlink(journal.c_str());
+        if (auto failure = removeFile(journal)) {
+            // The writer's first batch renames its own journal over it.
+            log.error(std::string("Found a torn save journal (") + journalFileName + ") and could not remove it: " +
+                      *failure + "; the saved files keep the last whole save");
+            return {};
+        }
         syncFolder(folder);
         log.warn(std::string("Dropped a torn save journal (") + journalFileName +
                  "): the saved files keep the last whole save");
-        return;
+        return {};
     }
     std::string failures;
+    std::vector<SavedText> unwritten;
     for (const auto& saved : *batch) {
         const fs::path target = folder / saved.file;
         fs::path temporary = target;
         temporary += ".tmp";
         std::optional<std::string> failure = writeDurably(temporary, saved.text);
-        if (!failure && ::rename(temporary.c_str(), target.c_str()) != 0) {
-            failure = reasonOf(errno);
-            ::unlink(temporary.c_str());
+        if (!failure) failure = renameOver(temporary, target);
+        if (failure) {
+            failures += (failures.empty() ? "" : "; ") + saved.file + ": " + *failure;
+            unwritten.push_back(saved);
         }
-        if (failure) failures += (failures.empty() ? "" : "; ") + saved.file + ": " + *failure;
     }
     syncFolder(folder);
     if (!failures.empty()) {
-        // Kept, so that the next launch tries again; the files it could write hold the batch.
-        log.error("Could not complete the save cut short (" + failures + "); its journal is kept for the next launch");
-        return;
+        // Kept, so that a crash before the next batch still finds it; the files it could
+        // write hold the batch, the others go with the next save.
+        log.error("Could not complete the save cut short (" + failures +
+                  "); its journal is kept, and what it could not write is written with the next save");
+        return unwritten;
     }
-    ::unlink(journal.c_str());
+    if (auto failure = removeFile(journal)) {
+        // Harmless: completing it again writes the same texts.
+        log.warn("Completed the save cut short: " + std::to_string(batch->size()) + " files written from " +
+                 journalFileName + ", which could not be removed: " + *failure);
+        return {};
+    }
     log.warn("Completed the save cut short: " + std::to_string(batch->size()) + " files written from " +
              journalFileName);
+    return {};
 }
 
 }  // namespace engine

@@ -40,6 +40,16 @@ std::optional<std::vector<SavedText>> readJournal(std::string_view bytes);
 // Launch: completes the batch a whole journal holds (every file written anew, then the
 // journal removed) or drops a torn or unfinished one, with one log line either way. To be
 // run before the first saved file is loaded.
-void completeUnfinishedSave(const std::filesystem::path& folder, Logger& log);
+//
+// Anything but a plain file at "saves.journal" or "saves.journal.tmp" (a folder, a link, a
+// pipe) is no journal of ours: it is moved aside as a damaged saved file is
+// ("<name>.corrupt", or the first free "<name>.corrupt-N"), with one log line, so saving
+// can go on.
+//
+// When some files of a whole journal cannot be written (disk full, an I/O error), the
+// journal is kept and those files are given back: the writer carries them in every batch
+// until they are on the disk (engine/save/SaveWriter.h), so the journal that replaces this
+// one holds them too.
+std::vector<SavedText> completeUnfinishedSave(const std::filesystem::path& folder, Logger& log);
 
 }  // namespace engine

@@ -1,13 +1,5 @@
 #include "engine/save/SaveWriter.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <system_error>
-
-#include "engine/save/DurableFile.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -16,37 +8,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Files written per pumped step: a step stays well under a millisecond.
+// Files written per slice: a slice stays well under a millisecond.
 constexpr std::size_t filesPerStep = 4;
 
 fs::path temporaryOf(const fs::path& target) {
     fs::path temporary = target;
     temporary += ".tmp";
     return temporary;
-}
-
-// Writes all of `text` to a fresh `path`, not yet flushed; the open descriptor, or the
-// system's reason (and nothing left behind).
-struct Opened {
-    int fd = -1;
-    std::string failure;
-};
-Opened writeUnflushed(const fs::path& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return {-1, reasonOf(errno)};
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            ::close(fd);
-            ::unlink(path.c_str());
-            return {-1, reasonOf(error)};
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return {fd, {}};
 }
 
 // The files of a batch, for a log line: the first few by name.
@@ -59,47 +27,14 @@ std::string namesOf(const std::vector<SavedText>& batch) {
 
 }  // namespace
 
-SaveWriter::Mode SaveWriter::modeOfThisBuild() {
-#if defined(BOXING_NO_THREADS)
-    return Mode::BetweenFrames;
-#else
-    return Mode::OwnThread;
-#endif
-}
-
-SaveWriter::SaveWriter(fs::path folder, Logger& log, Mode mode)
-    : folder_(folder.empty() ? fs::path(".") : std::move(folder)), log_(log), mode_(mode) {
-    if (mode_ == Mode::OwnThread) {
-        thread_.emplace([this] {
-            std::unique_lock<std::mutex> lock(mutex_);
-            for (;;) {
-                work_.wait(lock, [&] { return stopping_ || !waiting_.empty(); });
-                const bool last = waiting_.empty();  // stopping: one more try for what a fault held back
-                if (last && carried_.empty()) return;
-                lock.unlock();
-                if (takeBatch(last)) {
-                    while (step_ != Step::Idle) runStep();
-                }
-                lock.lock();
-                if (last) return;
-            }
-        });
-    }
-}
+SaveWriter::SaveWriter(fs::path folder, Logger& log)
+    : folder_(folder.empty() ? fs::path(".") : std::move(folder)), log_(log) {}
 
 SaveWriter::~SaveWriter() {
-    if (thread_) {
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            stopping_ = true;
-        }
-        work_.notify_one();
-        thread_->join();
-    } else {
-        flush();
-        if (takeBatch(true)) {
-            while (step_ != Step::Idle) runStep();
-        }
+    driver_.stop();
+    // One more try for what a fault held back.
+    if (takeBatch(true)) {
+        while (step_ != Step::Idle) runStep();
     }
 }
 
@@ -116,38 +51,22 @@ void SaveWriter::handOver(std::vector<SavedText> group) {
         }
         ++handedOver_;
     }
-    work_.notify_one();
+    driver_.wake();
 }
 
 void SaveWriter::flush() {
-    if (mode_ == Mode::BetweenFrames) {
-        while (pump()) {
-        }
-        return;
-    }
     std::unique_lock<std::mutex> lock(mutex_);
     const std::uint64_t target = handedOver_;
-    progress_.wait(lock, [&] { return settled_ >= target; });
+    driver_.waitUntil(lock, progress_, [&] { return settled_ >= target; });
 }
 
 void SaveWriter::waitUntilDurable() {
-    if (mode_ == Mode::BetweenFrames) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        const std::uint64_t target = handedOver_;
-        while (durable_ < target) {
-            lock.unlock();
-            pump();
-            lock.lock();
-        }
-        return;
-    }
     std::unique_lock<std::mutex> lock(mutex_);
     const std::uint64_t target = handedOver_;
-    progress_.wait(lock, [&] { return durable_ >= target; });
+    driver_.waitUntil(lock, progress_, [&] { return durable_ >= target; });
 }
 
-bool SaveWriter::pump() {
-    if (mode_ != Mode::BetweenFrames) return false;
+bool SaveWriter::step() {
     if (step_ == Step::Idle && !takeBatch(false)) return false;
     runStep();
     const std::lock_guard<std::mutex> lock(mutex_);
@@ -157,6 +76,11 @@ bool SaveWriter::pump() {
 void SaveWriter::setAfterBatch(std::function<void()> hook) {
     const std::lock_guard<std::mutex> lock(mutex_);
     afterBatch_ = std::move(hook);
+}
+
+void SaveWriter::setOnBatchTaken(std::function<void()> hook) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    onBatchTaken_ = std::move(hook);
 }
 
 bool SaveWriter::hasPending(const std::string& file) const {
@@ -170,37 +94,38 @@ std::uint64_t SaveWriter::batchesWritten() const {
 }
 
 bool SaveWriter::takeBatch(bool carriedAlone) {
-    std::vector<SavedText> taken;
+    std::function<void()> onTaken;
     {
+        // Taken and marked in one critical section: a file handed over never leaves
+        // waiting_ without entering inBatch_, so hasPending stays true until it is written.
         const std::lock_guard<std::mutex> lock(mutex_);
         if (waiting_.empty() && !(carriedAlone && !carried_.empty())) return false;
-        taken.swap(waiting_);
-        slotOf_.clear();
-        batchUpTo_ = handedOver_;
-    }
-    // What a fault held back comes first; the newer texts handed over since replace it.
-    batch_.clear();
-    std::map<std::string, std::size_t> slot;
-    for (auto* from : {&carried_, &taken}) {
-        for (auto& saved : *from) {
-            if (const auto found = slot.find(saved.file); found != slot.end()) {
-                batch_[found->second].text = std::move(saved.text);
-            } else {
-                slot.emplace(saved.file, batch_.size());
-                batch_.push_back(std::move(saved));
+        // What a fault held back comes first; the newer texts handed over since replace it.
+        batch_.clear();
+        std::map<std::string, std::size_t> slot;
+        for (auto* from : {&carried_, &waiting_}) {
+            for (auto& saved : *from) {
+                if (const auto found = slot.find(saved.file); found != slot.end()) {
+                    batch_[found->second].text = std::move(saved.text);
+                } else {
+                    slot.emplace(saved.file, batch_.size());
+                    batch_.push_back(std::move(saved));
+                }
             }
         }
-    }
-    carried_.clear();
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
+        carried_.clear();
+        waiting_.clear();
+        slotOf_.clear();
         for (const auto& saved : batch_) inBatch_.insert(saved.file);
+        batchUpTo_ = handedOver_;
+        onTaken = onBatchTaken_;
     }
     nextFile_ = 0;
     replaced_.clear();
     batchFailed_ = false;
     journalOnDisk_ = false;
     step_ = Step::Journal;
+    if (onTaken) onTaken();
     return true;
 }
 
@@ -213,32 +138,27 @@ void SaveWriter::runStep() {
     }
 }
 
-bool SaveWriter::remakeFolderIfGone() {
-    std::error_code ec;
-    if (fs::is_directory(folder_, ec)) return false;
-    fs::create_directories(folder_, ec);
-    if (ec) return false;
-    // Every file this run has written goes into the new folder, not only the batch's.
+bool SaveWriter::refillIfFolderGone() {
+    if (!remakeFolderIfGone(folder_)) return false;
+    // Every file this run has written goes into the new folder, not only the batch's; the
+    // store then hands over every file the game holds.
     std::set<std::string> inBatch;
     for (const auto& saved : batch_) inBatch.insert(saved.file);
     for (const auto& [file, text] : lastWritten_) {
         if (inBatch.count(file) == 0) batch_.insert(batch_.begin(), SavedText{file, text});
     }
-    log_.warn("The documents folder " + folder_.string() + " was gone; made it again and saved " +
-              std::to_string(batch_.size()) + " files into it");
+    folderRemade_ = true;
+    log_.warn("The documents folder " + folder_.string() + " was gone; made it again, and every saved file is " +
+              "written into it anew");
     return true;
 }
 
 void SaveWriter::writeJournal() {
     const fs::path journal = folder_ / journalFileName;
     const fs::path temporary = folder_ / journalTemporaryName;
-    const std::string text = journalText(batch_);
-    auto failure = writeDurably(temporary, text);
-    if (failure && remakeFolderIfGone()) failure = writeDurably(temporary, journalText(batch_));
-    if (!failure && ::rename(temporary.c_str(), journal.c_str()) != 0) {
-        failure = reasonOf(errno);
-        ::unlink(temporary.c_str());
-    }
+    auto failure = writeDurably(temporary, journalText(batch_));
+    if (failure && refillIfFolderGone()) failure = writeDurably(temporary, journalText(batch_));
+    if (!failure) failure = renameOver(temporary, journal);
     if (failure) {
         // Nothing of the batch reached the files: all of it waits for the next one.
         batchFailed(namesOf(batch_), *failure);
@@ -256,21 +176,18 @@ void SaveWriter::replaceSome() {
         const SavedText& saved = batch_[nextFile_];
         const fs::path target = folder_ / saved.file;
         const fs::path temporary = temporaryOf(target);
-        const Opened opened = writeUnflushed(temporary, saved.text);
-        if (opened.fd < 0) {
-            batchFailed(saved.file, opened.failure);
+        FreshFile fresh = writeFresh(temporary, saved.text);
+        if (!fresh.file.isOpen()) {
+            batchFailed(saved.file, fresh.failure);
             carry(saved);
             continue;
         }
-        if (::rename(temporary.c_str(), target.c_str()) != 0) {
-            const std::string reason = reasonOf(errno);
-            ::close(opened.fd);
-            ::unlink(temporary.c_str());
-            batchFailed(saved.file, reason);
+        if (auto failure = renameOver(temporary, target)) {
+            batchFailed(saved.file, *failure);
             carry(saved);
             continue;
         }
-        replaced_.push_back(Replaced{saved.file, opened.fd});
+        replaced_.push_back(Replaced{saved.file, std::move(fresh.file)});
     }
     if (nextFile_ < batch_.size()) return;
     {
@@ -284,16 +201,13 @@ void SaveWriter::replaceSome() {
 
 void SaveWriter::settle() {
     for (auto& done : replaced_) {
-        const bool flushed = ::fsync(done.fd) == 0;
-        const std::string reason = flushed ? std::string() : reasonOf(errno);
-        ::close(done.fd);
-        done.fd = -1;
+        const auto failure = done.handle.flushAndClose();
         for (const auto& saved : batch_) {
             if (saved.file != done.file) continue;
-            if (flushed) {
+            if (!failure) {
                 lastWritten_[saved.file] = saved.text;
             } else {
-                batchFailed(saved.file, reason);
+                batchFailed(saved.file, *failure);
                 carry(saved);
             }
         }
@@ -301,7 +215,17 @@ void SaveWriter::settle() {
     syncFolder(folder_);
     // A journal is removed only once every file of its batch is on the disk; otherwise it
     // stays for the next launch, and the next batch (which carries what failed) replaces it.
-    if (!batchFailed_) ::unlink((folder_ / journalFileName).c_str());
+    if (!batchFailed_) {
+        if (auto failure = removeFile(folder_ / journalFileName)) {
+            // Harmless: the next batch renames its journal over it, and completing it at a
+            // launch writes what the files hold already.
+            if (!journalStayReported_) {
+                log_.warn(std::string("Could not remove the save journal ") + journalFileName + ": " + *failure +
+                          "; the saved files hold the latest save");
+            }
+            journalStayReported_ = true;
+        }
+    }
     finish();
 }
 

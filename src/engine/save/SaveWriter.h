@@ -15,16 +15,24 @@
 //
 // Faults: when saving starts failing (disk full, read-only, no permission) one line says
 // so with the reason; when it works again one line says that. Nothing handed over is
-// dropped meanwhile: what could not be written is written with the next batch. When the
+// dropped meanwhile: what could not be written is written with the next batch, and the
+// files a launch could not write from a kept journal are carried the same way. When the
 // folder itself has gone, it is made again (one line) and every file the writer has
-// written in this run is written anew into it.
+// written in this run is written anew into it; takeFolderRemade() then tells the store,
+// which hands over every file the game holds.
 //
-// Two ways to run, chosen once per build (modeOfThisBuild): on a thread of its own, or in
-// bounded steps pumped between frames by the game thread (a build without threads).
+// A file handed over counts as pending (hasPending) from the hand-over until it is on the
+// disk, with no gap when its batch is taken.
+//
+// The writing is work done in slices (engine/Threading.h): a slice is the journal, a few
+// files, or the closing flushes. Where the build has threads a thread of its own writes as
+// soon as a group is handed over; where it has none, pump() writes a slice between frames,
+// and flush() and waitUntilDurable() write what they wait for themselves.
 //
 // Every member may be called from any thread, but pump() from one only (the game's). The
 // destructor writes everything handed over, then stops.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -34,25 +42,19 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "engine/Threading.h"
+#include "engine/save/DurableFile.h"
 #include "engine/save/SaveJournal.h"
 
 namespace engine {
 
 class Logger;
 
-class SaveWriter {
+class SaveWriter final : private SlicedWork {
 public:
-    enum class Mode {
-        OwnThread,      // a thread writes as soon as a group is handed over
-        BetweenFrames,  // pump() writes a bounded step at a time on the caller's thread
-    };
-    // The one place the build chooses: BetweenFrames when it has no threads.
-    static Mode modeOfThisBuild();
-
-    SaveWriter(std::filesystem::path folder, Logger& log, Mode mode = modeOfThisBuild());
+    SaveWriter(std::filesystem::path folder, Logger& log);
     ~SaveWriter();
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
@@ -63,52 +65,57 @@ public:
     void handOver(const std::string& file, std::string text) { handOver({SavedText{file, std::move(text)}}); }
 
     // Waits until everything handed over before the call is on the disk and its journal
-    // gone (or its write has failed and been logged). BetweenFrames: does that work now.
+    // gone (or its write has failed and been logged).
     void flush();
     // Waits until everything handed over before the call would survive a power cut (step 1
     // and 2 done), which comes before flush() returns.
     void waitUntilDurable();
 
-    // BetweenFrames: one bounded step of writing (the journal, a few files, or the closing
-    // flushes). Whether work remains. OwnThread: does nothing.
-    bool pump();
+    // Between frames, without threads: one slice of writing; whether work remains. With a
+    // thread: does nothing, false.
+    bool pump() { return driver_.stepBetweenFrames(); }
 
-    // Called after each batch is wholly on the disk (on the writing thread), for a platform
-    // that must copy the folder somewhere lasting.
+    // Called after each batch is wholly on the disk (on the thread that wrote it), for a
+    // platform that must copy the folder somewhere lasting.
     void setAfterBatch(std::function<void()> hook);
 
     // Whether a version of `file` has been handed over and is not yet written.
     bool hasPending(const std::string& file) const;
 
+    // Whether the folder has been made again since the last call (any thread).
+    bool takeFolderRemade() { return folderRemade_.exchange(false); }
+
+    // Called on the writing side each time a batch is taken, once its files count as
+    // pending and before any of it is written: for tests that hold the writer there.
+    void setOnBatchTaken(std::function<void()> hook);
+
     // Batches written so far (for tests and benchmarks).
     std::uint64_t batchesWritten() const;
-    Mode mode() const { return mode_; }
 
 private:
     enum class Step { Idle, Journal, Replace, Settle };
     struct Replaced {
         std::string file;
-        int fd = -1;  // the new file, open until it is flushed to the disk
+        FileHandle handle;  // the new file, open until it is flushed to the disk
     };
 
     // Starts the next batch; false when nothing waits. What a fault held back is tried
     // again with the next group handed over, or alone when `carriedAlone`.
     bool takeBatch(bool carriedAlone);
+    bool step() override;
     void runStep();
     void writeJournal();
     void replaceSome();
     void settle();
     void batchFailed(const std::string& file, const std::string& reason);
     void carry(const SavedText& saved);
-    bool remakeFolderIfGone();
+    bool refillIfFolderGone();
     void finish();
 
     const std::filesystem::path folder_;
     Logger& log_;
-    const Mode mode_;
 
     mutable std::mutex mutex_;
-    std::condition_variable work_;
     std::condition_variable progress_;
     std::vector<SavedText> waiting_;             // in the order first handed over
     std::map<std::string, std::size_t> slotOf_;  // file -> its place in waiting_
@@ -117,8 +124,9 @@ private:
     std::uint64_t durable_ = 0;                  // of those, how many survive a power cut (or failed)
     std::uint64_t settled_ = 0;                  // of those, how many are wholly done (or failed)
     std::uint64_t batches_ = 0;
-    bool stopping_ = false;
     std::function<void()> afterBatch_;
+    std::function<void()> onBatchTaken_;
+    std::atomic<bool> folderRemade_{false};
 
     // The writing side's own.
     Step step_ = Step::Idle;
@@ -131,8 +139,9 @@ private:
     std::vector<SavedText> carried_;                  // not yet written because of a fault
     std::map<std::string, std::string> lastWritten_;  // what each file holds on the disk
     std::optional<std::string> fault_;                // the fault last reported
+    bool journalStayReported_ = false;                // a journal that could not be removed was logged
 
-    std::optional<std::thread> thread_;  // last: starts once everything above is ready
+    SliceDriver driver_{*this};  // last: drives once everything above is ready
 };
 
 }  // namespace engine

@@ -25,21 +25,6 @@ fs::path withSuffix(fs::path path, const std::string& suffix) {
     return path;
 }
 
-// Closes a file descriptor when it goes out of scope.
-class OpenFile {
-public:
-    explicit OpenFile(int fd) : fd_(fd) {}
-    ~OpenFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 struct ReadResult {
     std::string bytes;
     bool tooLarge = false;
@@ -76,8 +61,11 @@ Storage::Storage(fs::path documentsDir, Logger& log) : dir_(std::move(documentsD
         fs::create_directories(dir_, ec);
         if (ec) log_.warn("Could not create the documents folder " + dir_.string() + ": " + ec.message());
     }
-    // A save the last run left half done is completed (or dropped) before anything is read.
-    completeUnfinishedSave(dir_.empty() ? fs::path(".") : dir_, log_);
+    // A save the last run left half done is completed (or dropped) before anything is read;
+    // what it could not write goes to the writer as the first group, so a load of one of
+    // those files waits for it.
+    auto unwritten = completeUnfinishedSave(dir_.empty() ? fs::path(".") : dir_, log_);
+    if (!unwritten.empty()) writer_.handOver(std::move(unwritten));
 }
 
 Storage::~Storage() { handOverStaged(); }
@@ -113,10 +101,39 @@ bool Storage::stage(const std::string& file, std::function<std::string()> textOf
     return true;
 }
 
+void Storage::provideEveryFile(const void* owner, std::function<std::vector<SavedText>()> everyFile) {
+    provider_ = owner;
+    everyFile_ = std::move(everyFile);
+}
+
+void Storage::stopProviding(const void* owner) {
+    if (provider_ != owner) return;
+    provider_ = nullptr;
+    everyFile_ = nullptr;
+}
+
+void Storage::flush() {
+    // A folder found gone while the first round was written gets every file the game holds
+    // in the second.
+    for (int round = 0; round < 2; ++round) {
+        handOverStaged();
+        writer_.flush();
+    }
+}
+
 void Storage::handOverStaged() {
-    if (staged_.empty()) return;
+    const bool everything = writer_.takeFolderRemade() && everyFile_;
+    if (staged_.empty() && !everything) return;
     std::vector<SavedText> group;
-    group.reserve(staged_.size());
+    if (everything) {
+        for (auto& saved : everyFile_()) {
+            if (isLeftAsItIs(saved.file)) continue;
+            const bool staged = std::any_of(staged_.begin(), staged_.end(),
+                                            [&](const Staged& s) { return s.file == saved.file; });
+            if (!staged) group.push_back(std::move(saved));
+        }
+    }
+    group.reserve(group.size() + staged_.size());
     for (const auto& staged : staged_) group.push_back(SavedText{staged.file, staged.textOf()});
     staged_.clear();
     if (groupObserver_) groupObserver_(group);
@@ -133,7 +150,7 @@ LoadedFile Storage::load(const std::string& file) {
     // read. Not blocking, and never the terminal: a pipe or a device in the file's place must
     // not hold the game.
     const fs::path path = pathOf(file);
-    const OpenFile opened(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    const FileHandle opened(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (opened.fd() < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) return {};
@@ -212,8 +229,9 @@ std::optional<std::string> Storage::keepCopy(const std::string& name, const std:
     }
     const ClaimedName claimed = moveToFreshName(temporary, pathOf(name));
     if (claimed.path.empty()) {
-        ::unlink(temporary.c_str());
-        log_.warn("Could not save " + name + ": " + claimed.failure);
+        const auto left = removeFile(temporary);
+        log_.warn("Could not save " + name + ": " + claimed.failure +
+                  (left ? " (and " + temporary.filename().string() + " could not be removed: " + *left + ")" : ""));
         return std::nullopt;
     }
     syncFolder(dir_);

@@ -7,8 +7,14 @@
 // clock step is done (handOverStaged, which the engine runs then), and the writer puts
 // each group on the disk all or nothing. A table's text is built once a frame. flush()
 // waits until everything saved is on the disk; a load of a file with a version still
-// waiting flushes first, so a load always reads what was last saved. Before the first load, a save the last run left half done is
-// completed or dropped (engine/save/SaveJournal.h).
+// waiting flushes first, so a load always reads what was last saved. Before the first
+// load, a save the last run left half done is completed or dropped (engine/save/SaveJournal.h);
+// the files of a kept journal that could not be written are handed over as the first group.
+// When the writer has had to make the folder again, the next hand-over carries every file
+// the game holds (provideEveryFile).
+//
+// The rules for damaged saved files are written here, once; the game's store
+// (progress/ProgressStore.h) adds only what it does with a file of the wrong shape.
 //
 // A load never trusts the disk. It gives nothing, and says why in one log line, for:
 // - no file: nothing is logged;
@@ -24,8 +30,10 @@
 // the caller can keep the rest. Anything after the JSON value (NUL bytes, more text) is
 // damage of the same kind. A file over maxFileBytes whose first maxFileBytes hold one whole
 // JSON value is given back as that value, with its size as damage; the file itself is moved
-// aside whole first (keptAs names the copy), since only its first bytes were read. Every save of a file left as it is is skipped, with one log
-// line for the whole run.
+// aside whole first (keptAs names the copy), since only its first bytes were read. Every
+// save of a file left as it is is skipped, with one log line for the whole run. Anything
+// but a plain file at the journal's names is moved aside at launch the same way
+// (engine/save/SaveJournal.h).
 //
 // Copies (keepCopy) and files moved aside always take a name that nothing holds yet: no
 // copy ever replaces an earlier one.
@@ -99,10 +107,15 @@ public:
 
     // Hands over what is staged, then waits until everything is on the disk (or its write
     // has failed and been logged). Game thread.
-    void flush() {
-        handOverStaged();
-        writer_.flush();
-    }
+    void flush();
+
+    // The game's way to give every file it holds, with its current text. When the writer
+    // has had to make the documents folder again, the next hand-over (or flush) carries
+    // all of them (but files left as they are), so the new folder holds the game's whole
+    // state, not only what this run wrote. Called on the game thread. `owner` names the
+    // registration; stopProviding(owner) ends it, unless another has replaced it since.
+    void provideEveryFile(const void* owner, std::function<std::vector<SavedText>()> everyFile);
+    void stopProviding(const void* owner);
     // Waits for what is already handed over: safe from any thread. Since every frame's
     // saves are handed over at its end, that is everything saved but in the frame running.
     void flushHandedOver() { writer_.flush(); }
@@ -115,8 +128,6 @@ public:
     void pumpSaves() { writer_.pump(); }
     // Called after each batch is wholly on the disk (on the writing thread).
     void setAfterBatch(std::function<void()> hook) { writer_.setAfterBatch(std::move(hook)); }
-    // Batches the writer has put on the disk so far (for benchmarks and tests).
-    std::uint64_t batchesWritten() const { return writer_.batchesWritten(); }
 
     // Called on the saving thread with the file's name each time a version is saved (the
     // headless write log).
@@ -145,6 +156,8 @@ private:
         std::function<std::string()> textOf;
     };
     std::vector<Staged> staged_;  // in the order first saved; one entry a file
+    const void* provider_ = nullptr;
+    std::function<std::vector<SavedText>()> everyFile_;
     SaveWriter writer_;                   // last: joined first, while the rest still stands
 };
 

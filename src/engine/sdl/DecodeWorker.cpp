@@ -2,24 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/Threading.h"
 #include "engine/sdl/AssetArrival.h"
 
 namespace engine::sdl {
 
-DecodeWorker::DecodeWorker(Decode decode) : decode_(std::move(decode)) {
-    if constexpr (threadsAvailable) thread_ = std::thread([this] { run(); });
-}
+DecodeWorker::DecodeWorker(Decode decode) : decode_(std::move(decode)) {}
 
 DecodeWorker::~DecodeWorker() {
-    if (!thread_.joinable()) return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
         queue_.clear();
     }
-    wake_.notify_all();
-    thread_.join();
+    driver_.stop();
 }
 
 void DecodeWorker::want(const std::vector<std::filesystem::path>& files) {
@@ -42,7 +37,7 @@ void DecodeWorker::want(const std::vector<std::filesystem::path>& files) {
         }
         wanted_ = next;
     }
-    wake_.notify_all();
+    driver_.wake();
     askForAssets(files);
 }
 
@@ -58,7 +53,12 @@ SurfacePtr DecodeWorker::take(const std::filesystem::path& file) {
 }
 
 std::optional<std::pair<std::filesystem::path, SurfacePtr>> DecodeWorker::takeAnyReady() {
-    if (!thread_.joinable()) decodeOneHere();
+    bool noneReady = false;
+    {
+        std::lock_guard lock(mutex_);
+        noneReady = ready_.empty();
+    }
+    if (noneReady) driver_.stepBetweenFrames();
     std::lock_guard lock(mutex_);
     if (ready_.empty()) return std::nullopt;
     auto node = ready_.extract(ready_.begin());
@@ -76,36 +76,24 @@ std::size_t DecodeWorker::readyCount() const {
     return ready_.size();
 }
 
-void DecodeWorker::decodeOneHere() {
-    if (!ready_.empty()) return;
-    const auto arrived = std::find_if(queue_.begin(), queue_.end(), [](const auto& file) { return assetArrived(file); });
-    if (arrived == queue_.end()) return;
+bool DecodeWorker::step() {
+    std::unique_lock lock(mutex_);
+    const auto hasArrived = [](const std::filesystem::path& file) { return assetArrived(file); };
+    const auto arrived = std::find_if(queue_.begin(), queue_.end(), hasArrived);
+    if (arrived == queue_.end()) return false;
     std::filesystem::path file = std::move(*arrived);
     queue_.erase(arrived);
-    if (SurfacePtr surface = decode_(file)) ready_[file] = std::move(surface);
-}
-
-void DecodeWorker::run() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (stopping_) return;
-        std::filesystem::path file = std::move(queue_.front());
-        queue_.pop_front();
-        decoding_ = file;
-        lock.unlock();
-        SurfacePtr surface = decode_(file);
-        lock.lock();
-        decoding_.reset();
-        // Taken by the game thread meanwhile, or no longer wanted: thrown away (unlocked).
-        if (surface && wanted_.count(file) != 0 && !stopping_) {
-            ready_[file] = std::move(surface);
-        } else if (surface) {
-            lock.unlock();
-            surface.reset();
-            lock.lock();
-        }
-    }
+    decoding_ = file;
+    lock.unlock();
+    SurfacePtr surface = decode_(file);
+    lock.lock();
+    decoding_.reset();
+    // Taken by the game thread meanwhile, or no longer wanted: thrown away (unlocked).
+    if (surface && wanted_.count(file) != 0 && !stopping_) ready_[file] = std::move(surface);
+    const bool more = std::any_of(queue_.begin(), queue_.end(), hasArrived);
+    lock.unlock();
+    surface.reset();
+    return more;
 }
 
 }  // namespace engine::sdl

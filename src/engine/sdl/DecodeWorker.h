@@ -1,14 +1,14 @@
 #pragma once
-// Decodes image files on a thread of its own, ahead of need: a screen names the images the
-// next screen will show, and they are read while the player still looks at this one.
-// Nothing waits for it: an image that is not ready when it is needed is no longer wanted
-// here, and the game thread reads it itself.
+// Decodes image files ahead of need: a screen names the images the next screen will show,
+// and they are read while the player still looks at this one. Nothing waits for it: an image
+// that is not ready when it is needed is no longer wanted here, and the game thread reads it
+// itself.
 //
-// Where there are no threads (engine/Threading.h), the same work is done on the game thread
-// in slices: each takeAnyReady() with nothing ready decodes the first wanted file whose bytes
-// have arrived (engine/sdl/AssetArrival.h), one file a call.
+// The decoding is work done in slices (engine/Threading.h), one slice the first wanted file
+// whose bytes have arrived (engine/sdl/AssetArrival.h). Where the build has threads a thread
+// of its own decodes as soon as files are wanted; where it has none, each takeAnyReady() with
+// nothing ready decodes one file on the game thread, between frames.
 
-#include <condition_variable>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -16,20 +16,20 @@
 #include <mutex>
 #include <optional>
 #include <set>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "engine/Threading.h"
 #include "engine/sdl/SdlHandles.h"
 
 namespace engine::sdl {
 
-class DecodeWorker {
+class DecodeWorker final : private SlicedWork {
 public:
     using Decode = std::function<SurfacePtr(const std::filesystem::path&)>;
 
     explicit DecodeWorker(Decode decode);
-    ~DecodeWorker();  // drops what is left and joins the thread
+    ~DecodeWorker();  // drops what is left, once a decode under way has ended
     DecodeWorker(const DecodeWorker&) = delete;
     DecodeWorker& operator=(const DecodeWorker&) = delete;
 
@@ -47,18 +47,16 @@ public:
     std::size_t readyCount() const;
 
 private:
-    void run();
-    void decodeOneHere();  // without a thread
+    bool step() override;
 
     Decode decode_;
     mutable std::mutex mutex_;
-    std::condition_variable wake_;
     std::deque<std::filesystem::path> queue_;
     std::set<std::filesystem::path> wanted_;  // queued, being decoded, or ready
     std::map<std::filesystem::path, SurfacePtr> ready_;
     std::optional<std::filesystem::path> decoding_;
     bool stopping_ = false;
-    std::thread thread_;  // last: started once everything above exists; none without threads
+    SliceDriver driver_{*this};  // last: drives once everything above exists
 };
 
 }  // namespace engine::sdl

@@ -1,9 +1,9 @@
 #pragma once
 // Starts the game and runs its frames until it quits. On the desktop that is the frame loop
-// of SdlApp.h, paced by the program itself (sdl/desktop/RunGame.cpp). In the browser, main
+// of FrameLoop.h, paced by the program itself (sdl/desktop/RunGame.cpp). In the browser, main
 // hands the frames to the page, which calls back once a display frame after main has
 // returned; the game starts there once the first screen's files have arrived
-// (sdl/web/BrowserLoop.cpp).
+// (sdl/web/RunGame.cpp).
 
 #include <functional>
 #include <memory>

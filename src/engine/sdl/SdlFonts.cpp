@@ -4,6 +4,38 @@
 
 namespace engine::sdl {
 
+FontSearch::FontSearch(bool wanted) : wanted_(wanted) { driver_.wake(); }
+
+FontSearch::~FontSearch() {
+    {
+        // Not asked for: not begun now just to be thrown away.
+        const std::lock_guard<std::mutex> lock(mutex_);
+        done_ = true;
+    }
+    driver_.stop();
+}
+
+std::filesystem::path FontSearch::file() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    driver_.waitUntil(lock, ended_, [this] { return done_; });
+    return file_;
+}
+
+bool FontSearch::step() {
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (done_) return false;
+    }
+    std::filesystem::path found = wanted_ ? findSansSerifFont(log_) : std::filesystem::path{};
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        file_ = std::move(found);
+        done_ = true;
+    }
+    ended_.notify_all();
+    return false;
+}
+
 FontCache::FontCache(std::filesystem::path fontFile, Logger& log) : file_(std::move(fontFile)), log_(log) {
     if (file_.empty()) log_.warn("text: no font, texts are not drawn");
 }

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cmath>
 #include <cstddef>
-#include <future>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -13,7 +12,6 @@
 
 #include <SDL_image.h>
 
-#include "engine/Threading.h"
 #include "engine/sdl/AssetArrival.h"
 #include "engine/sdl/ImageFiles.h"
 #include "engine/sdl/QuietStandardError.h"
@@ -194,13 +192,8 @@ SdlPlatform::SdlPlatform(SdlOptions options)
       video_(log_),
       ttf_(log_) {
     const SDL_Point size = windowSize(options_, log_);
-    // The system font is looked up meanwhile too (fontconfig reads its whole font list).
-    // Its own log: a failure line goes to standard output all the same.
-    Logger fontSearchLog;
-    // Without threads (engine/Threading.h) it is done here, when the font is first needed below.
-    auto fontSearch = std::async(threadsAvailable ? std::launch::async : std::launch::deferred, [this, &fontSearchLog] {
-        return ttf_.started() ? findSansSerifFont(fontSearchLog) : std::filesystem::path{};
-    });
+    // The system font is looked up meanwhile too.
+    FontSearch fontSearch(ttf_.started());
     window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                    size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) throw sdlFailure("cannot open the window");
@@ -217,7 +210,7 @@ SdlPlatform::SdlPlatform(SdlOptions options)
     }
     refreshWindowSize();
 
-    fonts_ = std::make_unique<FontCache>(fontSearch.get(), log_);
+    fonts_ = std::make_unique<FontCache>(fontSearch.file(), log_);
     textures_ = std::make_unique<TextureStore>(*sdlRenderer_, *decoder_, log_,
                                                ImageVariant{options_.imageSuffix, options_.imageSuffixScale},
                                                TextureUploads{options_.gradualTextureFromPixels});

@@ -8,7 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Random.h"
-#include "engine/sdl/SdlApp.h"
+#include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlPlatform.h"
 
 namespace boxing::testkit {

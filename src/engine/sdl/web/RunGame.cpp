@@ -1,7 +1,7 @@
 // In the browser the page runs the frames: main hands them over and returns, and the browser
 // calls back once a display frame. The game starts on one of those frames, once the first
 // screen's images have arrived; until then the page shows that it is loading. Each frame is
-// the desktop's own frame step (SdlApp.h); around it, what the desktop does not need: saved
+// the desktop's own frame step (FrameLoop.h); around it, what the desktop does not need: saved
 // files go on to IndexedDB after every batch the save writer finishes and when the page is
 // hidden, the page learns the frame count and the scene, and a confirmed quit ends the page's
 // game instead of a process.
@@ -19,7 +19,7 @@
 #include "engine/sdl/AssetArrival.h"
 #include "engine/sdl/ImageFiles.h"
 #include "engine/sdl/RunGame.h"
-#include "engine/sdl/SdlApp.h"
+#include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/web/PageBridge.h"
 
 namespace engine::sdl {
@@ -69,7 +69,7 @@ private:
         game_ = start_(options_);
         game_->platform().refreshWindowSize();
         game_->engine().refreshViewport();
-        // Every batch the writer has wholly on the disk (pumped between frames by the frame
+        // Every batch the writer has wholly on the disk (written between frames by the frame
         // step) goes on to IndexedDB.
         game_->engine().storage().setAfterBatch([] { web::keepSavesInBrowser(); });
         loop_.emplace(game_->engine(), game_->platform());

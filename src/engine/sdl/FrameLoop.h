@@ -6,6 +6,8 @@
 // screen stays as it is, the loop sleeps until the next event or until the next change is
 // due (a timer, an animation's frame), so an unchanged screen costs nothing. Nothing in it
 // waits for the player: the quit dialog is drawn by the engine like any other object.
+// The desktop takes the turns one after another (sdl/desktop/RunGame.cpp); the browser takes
+// one a display frame and paces them itself (sdl/web/RunGame.cpp).
 
 #include <cstdint>
 #include <filesystem>
@@ -71,9 +73,5 @@ private:
     int screenshotCount_ = 0;
     bool exitScreenshotFailed_ = false;
 };
-
-// Runs the game until it quits; returns the process exit code (1 when the screenshot asked
-// for with --screenshot could not be written).
-int runFrameLoop(Engine& engine, SdlPlatform& platform);
 
 }  // namespace engine::sdl

@@ -1,4 +1,4 @@
-#include "engine/sdl/SdlApp.h"
+#include "engine/sdl/FrameLoop.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,44 +7,6 @@
 #include <string>
 
 namespace engine::sdl {
-
-namespace {
-
-// Everything saved goes to the disk when the game may end: quit, window closed, sent to the
-// background, told it will terminate. A watch sees an event as it is raised, before the
-// frame loop polls it (a phone may stop the app before that).
-class FlushSavesWhenLeaving {
-public:
-    explicit FlushSavesWhenLeaving(Storage& storage) : storage_(storage) { SDL_AddEventWatch(&watch, this); }
-    ~FlushSavesWhenLeaving() { SDL_DelEventWatch(&watch, this); }
-    FlushSavesWhenLeaving(const FlushSavesWhenLeaving&) = delete;
-    FlushSavesWhenLeaving& operator=(const FlushSavesWhenLeaving&) = delete;
-
-private:
-    static int watch(void* self, SDL_Event* event) {
-        // Possibly on another thread (a phone's): only what handlers have handed over, which
-        // is everything saved outside the handler running now.
-        if (leaving(*event)) static_cast<FlushSavesWhenLeaving*>(self)->storage_.flushHandedOver();
-        return 0;
-    }
-    static bool leaving(const SDL_Event& event) {
-        switch (event.type) {
-            case SDL_QUIT:
-            case SDL_APP_TERMINATING:
-            case SDL_APP_WILLENTERBACKGROUND:
-            case SDL_APP_DIDENTERBACKGROUND:
-                return true;
-            case SDL_WINDOWEVENT:
-                return event.window.event == SDL_WINDOWEVENT_CLOSE;
-            default:
-                return false;
-        }
-    }
-
-    Storage& storage_;
-};
-
-}  // namespace
 
 FrameLoop::FrameLoop(Engine& engine, SdlPlatform& platform, LoopClock* clock)
     : engine_(engine), platform_(platform), clock_(clock ? clock : &sdlClock_), input_(engine, platform) {}
@@ -136,8 +98,9 @@ bool FrameLoop::step() {
     } else {
         platform_.keepFrame();
     }
+    // The textures' work, and where the build has no threads the slices of the decoding
+    // (taken as the textures ask for pictures) and of the saving.
     platform_.workBetweenFrames();
-    // A writer without a thread of its own takes its bounded step between frames.
     engine_.storage().pumpSaves();
     return !last;
 }
@@ -190,19 +153,6 @@ void FrameLoop::sleepUntilEvent(std::optional<std::uint32_t> milliseconds) {
 
 void FrameLoop::run() {
     while (step()) waitForNextTurn();
-}
-
-int runFrameLoop(Engine& engine, SdlPlatform& platform) {
-    platform.refreshWindowSize();
-    engine.refreshViewport();
-    const FlushSavesWhenLeaving flushOnLeaving(engine.storage());
-    FrameLoop loop(engine, platform);
-    loop.run();
-    platform.closeWindowNow();
-    engine.storage().flush();
-    engine.log().flush();
-    // The screenshot asked for on the command line is what such a run is for.
-    return loop.exitScreenshotFailed() ? 1 : 0;
 }
 
 }  // namespace engine::sdl
