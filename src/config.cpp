@@ -44,6 +44,8 @@ std::string adUnit(const std::string& key, const char* variable,
 
 }  // namespace
 
+const char* gameVersion() { return BOXING_VERSION; }
+
 std::optional<std::string> processEnvironment(const std::string& name)
 {
     const char* value = std::getenv(name.c_str());

@@ -48,6 +48,9 @@ struct AdSettings {
     std::string interstitialAppID;
 };
 
+// The game's version ("1.0.0"), set by the build.
+const char* gameVersion();
+
 inline constexpr const char* bannerAdUnitVariable = "BOXING_BANNER_AD_UNIT";
 inline constexpr const char* interstitialAdUnitVariable = "BOXING_INTERSTITIAL_AD_UNIT";
 inline constexpr const char* adSettingsFileName = "ads.json";

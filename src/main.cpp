@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     options.imageSuffix = boxing::displaySettings.imageSuffix;
     options.imageSuffixScale = boxing::displaySettings.imageSuffixScale;
     options.firstImages = boxing::mainMenuImages();
+    options.version = boxing::gameVersion();
     try {
         return engine::sdl::runGame(std::move(options), [](engine::sdl::SdlOptions chosen) {
             return std::make_unique<Game>(std::move(chosen));

@@ -123,6 +123,12 @@ std::optional<Ms> Group::nextChangeAt() const {
     return earliest;
 }
 
+void Group::removeChildren() {
+    // Each removal detaches the child from children_: take them all out first.
+    const auto taken = children_;
+    for (const auto& child : taken) child->removeSelf();
+}
+
 void Group::detach(DisplayObject* child) {
     auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return;

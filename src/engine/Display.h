@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Anchor.h"
 #include "engine/Types.h"
 
 namespace engine {
@@ -32,6 +33,8 @@ public:
     double y = 0;
     double alpha = 1;
     bool isVisible = true;
+    // The screen edges it keeps its distance to when the screen changes shape.
+    Anchor anchor;
 
     // Size in content units (for groups: zero).
     virtual Size size() const { return {}; }
@@ -80,6 +83,8 @@ public:
     // Inserts at the top of the drawing order. An object already in a group moves here.
     void insert(const std::shared_ptr<DisplayObject>& child);
     const std::vector<std::shared_ptr<DisplayObject>>& children() const { return children_; }
+    // Removes every child (each as by removeSelf).
+    void removeChildren();
     std::size_t numChildren() const { return children_.size(); }
     // Depth-first search by name, this group included; nullptr if none.
     std::shared_ptr<DisplayObject> findByName(const std::string& childName) const;

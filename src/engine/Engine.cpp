@@ -143,9 +143,17 @@ std::optional<Ms> Engine::nextChangeDue() const {
 }
 
 void Engine::refreshViewport() {
+    const Rect before = viewport_.visibleScreen();
     viewport_.setWindowSize(platform_.windowPixelWidth(), platform_.windowPixelHeight());
     // The same content falls on other pixels.
     requestRedraw();
+    const Rect after = viewport_.visibleScreen();
+    if (sameRect(before, after)) return;
+    // A press held through the change would end on a control that has moved away.
+    touches_.handle(*sceneLayer_, TouchPhase::Cancelled, Point{});
+    scenes_.shapeChanged(ShapeChange{before, after});
+    afterHandler();
+    handOverSaves();
 }
 
 }  // namespace engine

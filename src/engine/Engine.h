@@ -86,7 +86,9 @@ public:
     // on screen; nothing when the screen stays as it is until something happens.
     std::optional<Ms> nextChangeDue() const;
 
-    // Re-reads the window size from the platform.
+    // Re-reads the window size from the platform. When the visible screen changes shape,
+    // a touch held down is cancelled and the scene on show lays itself out anew at once
+    // (Scene::shapeChanged), before the next frame is drawn.
     void refreshViewport();
 
 private:

@@ -10,4 +10,6 @@ Scene::Scene(Engine& engine)
       timers_(engine.scheduler()),
       transitions_(engine.tweener()) {}
 
+void Scene::shapeChanged(const ShapeChange& change) { followEdges(*view_, change, engine_.tweener()); }
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "engine/Display.h"
 #include "engine/Scheduler.h"
+#include "engine/ShapeChange.h"
 #include "engine/Transitions.h"
 
 namespace engine {
@@ -32,6 +33,10 @@ public:
     virtual void enter(const SceneEvent&) {}
     virtual void exit(const SceneEvent&) {}
     virtual void destroy(const SceneEvent&) {}
+    // The visible screen changed shape while this scene was on show; it lays itself out
+    // for the new shape at once. By default its anchored objects follow their edges (see
+    // followEdges), and everything else keeps its place in the content area.
+    virtual void shapeChanged(const ShapeChange& change);
 
     Group& view() { return *view_; }
     const std::shared_ptr<Group>& viewPtr() const { return view_; }

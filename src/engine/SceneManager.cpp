@@ -67,4 +67,8 @@ void SceneManager::applyPending() {
     if (current_) current_->enter(event);
 }
 
+void SceneManager::shapeChanged(const ShapeChange& change) {
+    if (current_ && !leaving_) current_->shapeChanged(change);
+}
+
 }  // namespace engine

@@ -40,6 +40,9 @@ public:
     // Applies the pending change, if any. Called by the engine between events.
     void applyPending();
     bool hasPending() const { return pending_.has_value(); }
+    // Tells the scene on show that the visible screen changed shape (nothing while a
+    // scene is being left or none is on show).
+    void shapeChanged(const ShapeChange& change);
 
     const std::string& currentName() const { return currentName_; }
     Scene* current() { return current_.get(); }

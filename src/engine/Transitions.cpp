@@ -21,6 +21,20 @@ void Tweener::apply(Tween& tween, double progress) {
     if (tween.toY) object->y = lerp(*tween.fromY, *tween.toY);
 }
 
+void Tweener::shift(const DisplayObject& object, double dx, double dy) {
+    for (auto& [id, tween] : tweens_) {
+        if (tween.object.lock().get() != &object) continue;
+        if (tween.toX) {
+            *tween.fromX += dx;
+            *tween.toX += dx;
+        }
+        if (tween.toY) {
+            *tween.fromY += dy;
+            *tween.toY += dy;
+        }
+    }
+}
+
 TransitionId Tweener::to(const std::shared_ptr<DisplayObject>& object, TweenTarget target) {
     const TransitionId id = nextId_++;
     if (!object || object->isRemoved()) return id;  // nothing to move: never runs

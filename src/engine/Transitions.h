@@ -38,6 +38,8 @@ public:
     void pause(TransitionId id);   // keeps its remaining time
     void resume(TransitionId id);
     bool isRunning(TransitionId id) const;  // not finished, cancelled or replaced (paused counts)
+    // Moves the start and end of the object's position tweens (paused ones too) by (dx, dy).
+    void shift(const DisplayObject& object, double dx, double dy);
 
     // Moves every running transition to the clock's time; completes those that end.
     void update();

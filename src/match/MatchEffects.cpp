@@ -226,6 +226,9 @@ std::shared_ptr<engine::Image> MatchEffects::newMarker(const std::string& marker
     auto marker = match_.context.engine.display().newImage(
         match_.scene.view(), sheetFrame(mv.defendedSheetInfo, mv.defendedImageSheet, defendedFrameName(value)), x, y);
     marker->name = markerName;
+    // The markers sit on the grids' rows: the opponent's keep to the right edge, the player's to the left.
+    marker->anchor = x > match_.context.engine.viewport().contentCenterX() ? engine::anchors::topRight
+                                                                          : engine::anchors::topLeft;
     marker->isVisible = false;
     return marker;
 }
@@ -325,7 +328,7 @@ void MatchEffects::bringDefendedMarkersToFront()
 // ---- Stars -------------------------------------------------------------------------------
 
 void MatchEffects::starAnimation(StarKind kind, const std::string& starName, int amount, double x, double y,
-                                 double endY)
+                                 double endY, engine::Anchor anchor)
 {
     engine::Engine& engine = match_.context.engine;
     MatchVars& mv = match_.data.matchVars;
@@ -337,6 +340,7 @@ void MatchEffects::starAnimation(StarKind kind, const std::string& starName, int
                : sheetFrame(mv.plusStarsSheetInfo, mv.plusStarsImageSheet, plusStarFrameName(amount));
     auto star = engine.display().newImage(match_.scene.view(), look, x, y);
     star->name = starName;
+    star->anchor = anchor;
 
     const engine::Ms life = damage ? mv.damageStarTimer : mv.plusStarTimer;
     engine::TweenTarget drift;
@@ -359,22 +363,24 @@ void MatchEffects::starFrom(StarKind kind, StatusNumber number, int amount)
         const char* name;
         double x;
         bool opponent;  // the opponent's numbers are at the top, and their stars drift down
+        engine::Edge horizontal;
     };
     const Place place = [&]() -> Place {
         switch (number) {
-            case StatusNumber::EnemyHealth: return {"enemyHealth", e.L + 87, true};
-            case StatusNumber::EnemyStamina: return {"enemyStamina", e.cx + 32, true};
-            case StatusNumber::PlayerHealth: return {"playerHealth", e.L + 87, false};
-            case StatusNumber::PlayerStamina: return {"playerStamina", e.cx + 32, false};
+            case StatusNumber::EnemyHealth: return {"enemyHealth", e.L + 87, true, engine::Edge::Near};
+            case StatusNumber::EnemyStamina: return {"enemyStamina", e.cx + 32, true, engine::Edge::None};
+            case StatusNumber::PlayerHealth: return {"playerHealth", e.L + 87, false, engine::Edge::Near};
+            case StatusNumber::PlayerStamina: return {"playerStamina", e.cx + 32, false, engine::Edge::None};
             case StatusNumber::PlayerActions: break;
         }
-        return {"playerAction", e.R - 23, false};
+        return {"playerAction", e.R - 23, false, engine::Edge::Far};
     }();
     const double y = place.opponent ? e.T + 20 : e.B - 65;
     const double endY = place.opponent ? e.T + distance : e.B - 65 - distance;
     const std::string starName =
         std::string(place.name) + (kind == StarKind::Damage ? "DamageStar" : "PlusStar");
-    starAnimation(kind, starName, amount, place.x, y, endY);
+    const engine::Anchor anchor{place.horizontal, place.opponent ? engine::Edge::Near : engine::Edge::Far};
+    starAnimation(kind, starName, amount, place.x, y, endY, anchor);
 }
 
 void MatchEffects::enemyHealthDamageStarAnimation(int amount, std::string_view part)

@@ -103,7 +103,9 @@ private:
     void switchSequence(const std::string& sequenceName);
     void fallIntoTheRing();
     std::shared_ptr<engine::Image> newMarker(const std::string& markerName, int value, double x, double y);
-    void starAnimation(StarKind kind, const std::string& starName, int amount, double x, double y, double endY);
+    // The star keeps to `anchor`'s edges, as the number it rises from does.
+    void starAnimation(StarKind kind, const std::string& starName, int amount, double x, double y, double endY,
+                       engine::Anchor anchor);
 
     // The frame names are the same for every bout: made once, shared by every match.
     struct FrameNames {

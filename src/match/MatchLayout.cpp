@@ -59,12 +59,16 @@ void MatchLayout::build()
 
     d.topPaperBackground = display.newImage(view, "sprites/papertop.jpg", e.cx, e.T - 69);
     d.topPaperBackground->name = "topPaperBackground";
+    d.topPaperBackground->anchor = engine::anchors::top;
     d.bottomPaperBackground = display.newImage(view, "sprites/paperbottom.jpg", e.cx, e.B - 30);
     d.bottomPaperBackground->name = "bottomPaperBackground";
+    d.bottomPaperBackground->anchor = engine::anchors::bottom;
     d.starBanner = display.newImage(view, uiFrame("starbanner"), e.R - 355, e.T + 54);
     d.starBanner->name = "starBanner";
+    d.starBanner->anchor = engine::anchors::topRight;
     d.blueBanner = display.newImage(view, uiFrame("bluebanner"), e.cx, e.B - 150);
     d.blueBanner->name = "blueBanner";
+    d.blueBanner->anchor = engine::anchors::bottom;
 
     buildStatusRows();
     buildActionButtons();
@@ -80,29 +84,32 @@ void MatchLayout::buildStatusRows()
     const ScreenEdges e = screenEdges(match_.context.engine.viewport());
 
     // One entry of a status row: its label, its star and the number drawn over the star.
-    auto entry = [&](const std::string& objectName, std::string_view labelFrame, double labelX,
-                     std::string_view starFrame, double starX, double y, int value) {
+    auto entry = [&](const std::string& objectName, engine::Anchor anchor, std::string_view labelFrame,
+                     double labelX, std::string_view starFrame, double starX, double y, int value) {
         auto label = display.newImage(view, uiFrame(labelFrame), labelX, y);
         label->name = objectName + "Label";
+        label->anchor = anchor;
         auto star = display.newImage(view, uiFrame(starFrame), starX, y);
         star->name = objectName + "Star";
+        star->anchor = anchor;
         auto text = display.newText(view, engine::shortNumber(value), starX, y, numberFontSize);
         text->name = objectName + "Text";
+        text->anchor = anchor;
         return text;
     };
 
     const double playerY = e.B - 65;
-    d.playerHealthText = entry("playerHealth", "healthlabel", e.L + 50, "bluestar1", e.L + 87, playerY,
+    d.playerHealthText = entry("playerHealth", engine::anchors::bottomLeft, "healthlabel", e.L + 50, "bluestar1", e.L + 87, playerY,
                                d.playerStats.Health);
-    d.playerStaminaText = entry("playerStamina", "staminalabel", e.cx - 5, "bluestar2", e.cx + 32, playerY,
+    d.playerStaminaText = entry("playerStamina", engine::anchors::bottom, "staminalabel", e.cx - 5, "bluestar2", e.cx + 32, playerY,
                                 d.playerStats.Stamina);
-    d.playerActionsText = entry("playerActions", "actionslabel", e.R - 60, "bluestar3", e.R - 23, playerY,
+    d.playerActionsText = entry("playerActions", engine::anchors::bottomRight, "actionslabel", e.R - 60, "bluestar3", e.R - 23, playerY,
                                 d.playerStats.Actions);
 
     const double enemyY = e.T + 20;
-    d.enemyHealthText = entry("enemyHealth", "healthlabel", e.L + 50, "bluestar2", e.L + 87, enemyY,
+    d.enemyHealthText = entry("enemyHealth", engine::anchors::topLeft, "healthlabel", e.L + 50, "bluestar2", e.L + 87, enemyY,
                               d.enemyStats.Health);
-    d.enemyStaminaText = entry("enemyStamina", "staminalabel", e.cx - 5, "bluestar3", e.cx + 32, enemyY,
+    d.enemyStaminaText = entry("enemyStamina", engine::anchors::top, "staminalabel", e.cx - 5, "bluestar3", e.cx + 32, enemyY,
                                d.enemyStats.Stamina);
 }
 
@@ -114,18 +121,20 @@ void MatchLayout::buildActionButtons()
     const ScreenEdges e = screenEdges(match_.context.engine.viewport());
     const double y = e.B - 116;
 
-    auto button = [&](const std::string& kind, double x, void (MoveLists::*handler)(),
+    auto button = [&](const std::string& kind, double x, engine::Anchor anchor, void (MoveLists::*handler)(),
                       std::shared_ptr<engine::Button>& object, std::shared_ptr<engine::Image>& grey) {
         object = display.newButton(view, uiFrame(kind + "button"), uiFrame(kind + "buttonpressed"),
                                    [this, handler] { (match_.lists.*handler)(); }, x, y);
         object->name = kind + "Button";
+        object->anchor = anchor;
         grey = display.newImage(view, uiFrame("greyticket"), x, y);
         grey->name = kind + "ButtonGrey";
+        grey->anchor = anchor;
         grey->isVisible = false;
     };
-    button("attack", e.L + 60, &MoveLists::attackButtonRelease, d.attackButton, d.attackButtonGrey);
-    button("defend", e.cx, &MoveLists::defendButtonRelease, d.defendButton, d.defendButtonGrey);
-    button("special", e.R - 60, &MoveLists::specialButtonRelease, d.specialButton, d.specialButtonGrey);
+    button("attack", e.L + 60, engine::anchors::bottomLeft, &MoveLists::attackButtonRelease, d.attackButton, d.attackButtonGrey);
+    button("defend", e.cx, engine::anchors::bottom, &MoveLists::defendButtonRelease, d.defendButton, d.defendButtonGrey);
+    button("special", e.R - 60, engine::anchors::bottomRight, &MoveLists::specialButtonRelease, d.specialButton, d.specialButtonGrey);
 }
 
 void MatchLayout::buildTarget()
@@ -138,6 +147,7 @@ void MatchLayout::buildTarget()
     auto image = [&](const char* objectName, std::string_view frame, double x, double y) {
         auto object = display.newImage(view, uiFrame(frame), x, y);
         object->name = objectName;
+        object->anchor = engine::anchors::top;
         object->isVisible = false;
         return object;
     };
@@ -146,6 +156,7 @@ void MatchLayout::buildTarget()
         auto object = display.newButton(view, uiFrame(frame), uiFrame(std::string(frame) + "pressed"),
                                         [this, handler] { (match_.lists.*handler)(); }, x, y);
         object->name = objectName;
+        object->anchor = engine::anchors::top;
         object->isVisible = false;
         return object;
     };
@@ -165,9 +176,11 @@ void MatchLayout::buildGrids()
     MatchData& d = match_.data;
     const ScreenEdges e = screenEdges(match_.context.engine.viewport());
 
+    // The opponent's column keeps to the right edge, the player's to the left, both below the top.
     auto image = [&](const std::string& objectName, const std::string& file, double x, double y) {
         auto object = display.newImage(view, file, x, y);
         object->name = objectName;
+        object->anchor = x > e.cx ? engine::anchors::topRight : engine::anchors::topLeft;
         object->isVisible = false;
         return object;
     };
@@ -192,6 +205,7 @@ void MatchLayout::buildGrids()
                                        [this, k] { match_.lists.enemyRowRelease(k); }, e.R - rowButtonInset,
                                        rowY(e, k));
         arrow->name = numbered("enemyRowArrows", k);
+        arrow->anchor = engine::anchors::topRight;
         arrow->isVisible = false;
         d.enemyRowArrows[k] = arrow;
     }
@@ -201,6 +215,7 @@ void MatchLayout::buildGrids()
                                            [this, k] { match_.lists.playerRowRelease(k); }, e.L + rowButtonInset,
                                            rowY(e, k));
         rowButton->name = numbered("playerRowButtons", k);
+        rowButton->anchor = engine::anchors::topLeft;
         rowButton->isVisible = false;
         d.playerRowButtons[k] = rowButton;
     }
@@ -234,11 +249,13 @@ void MatchLayout::buildGreyedOverlays()
     for (int k = 1; k <= rowCount; ++k) {
         d.enemyGreyedLabels[k] = display.newImage(view, "greyedlabel.png", e.R - labelInset, rowY(e, k));
         d.enemyGreyedLabels[k]->name = numbered("enemyGreyedLabels", k);
+        d.enemyGreyedLabels[k]->anchor = engine::anchors::topRight;
         d.enemyGreyedLabels[k]->isVisible = false;
     }
     for (int k = 1; k <= rowCount; ++k) {
         d.enemyGreyedIcons[k] = display.newImage(view, "greyedicon.png", e.R - iconInset, rowY(e, k));
         d.enemyGreyedIcons[k]->name = numbered("enemyGreyedIcons", k);
+        d.enemyGreyedIcons[k]->anchor = engine::anchors::topRight;
         d.enemyGreyedIcons[k]->isVisible = false;
     }
 }

@@ -3,7 +3,9 @@
 // rows with their numbers, the three action buttons with their grey tickets, the
 // head-and-body target, and the six-row grid on each side (the opponent's slots on the
 // right, the player's moves on the left) with crosses, greyed overlays, arrows and row
-// buttons. Built once per entry; afterwards only shown, hidden, raised or renumbered.
+// buttons. Built once per entry; afterwards only shown, hidden, raised or renumbered. Each
+// object placed from an edge of the visible screen is anchored to that edge, so that after a
+// change of shape it stands where a fresh build in the new shape would put it.
 
 #include <string>
 #include <string_view>
@@ -19,7 +21,8 @@ namespace boxing {
 struct Match;
 
 // The visible screen in content units: left, top, right and bottom edges and the content
-// centre. On a screen of another shape than 320 by 480 the edges move with it.
+// centre. On a screen of another shape than 320 by 480 the edges move with it; the content
+// centre never moves.
 struct ScreenEdges {
     double L = 0;
     double T = 0;

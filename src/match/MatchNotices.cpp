@@ -63,6 +63,7 @@ void MatchNotices::buildObjects()
     const auto image = [&](const std::string& objectName, const std::string& file, double y) {
         auto object = display.newImage(view, file, e.cx, y);
         object->name = objectName;
+        object->anchor = engine::anchors::top;
         object->isVisible = false;
         return object;
     };
@@ -71,6 +72,7 @@ void MatchNotices::buildObjects()
                                         engine::Look::fromFile("okbuttonpressed.png"), [this] { newMoveOK(); }, e.cx,
                                         e.T + 190);
     newMoveOKButton->name = "newMoveOK";
+    newMoveOKButton->anchor = engine::anchors::top;
     newMoveOKButton->isVisible = false;
     newAttack = image("newAttack", "newattack.png", e.T + 145);
     newDefend = image("newDefend", "newdefend.png", e.T + 145);

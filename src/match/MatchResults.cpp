@@ -45,6 +45,7 @@ void MatchResults::build()
     const auto image = [&](const char* objectName, const char* file, double y) {
         auto object = display.newImage(view, file, e.cx, y);
         object->name = objectName;
+        object->anchor = engine::anchors::top;
         object->isVisible = false;
         return object;
     };
@@ -56,12 +57,14 @@ void MatchResults::build()
     endOfMatchNoButton = display.newButton(view, interfaceFrame(d, "nobutton"), interfaceFrame(d, "nobuttonpressed"),
                                            [this] { quitMatchFunction(); }, e.cx + 40, e.T + 220);
     endOfMatchNoButton->name = "endOfMatchNoButton";
+    endOfMatchNoButton->anchor = engine::anchors::top;
     endOfMatchNoButton->isVisible = false;
 
     wonMatchOK = display.newButton(view, engine::Look::fromFile("okbutton.png"),
                                    engine::Look::fromFile("okbuttonpressed.png"), [this] { quitMatchFunction(); },
                                    e.cx, e.T + 220);
     wonMatchOK->name = "wonMatchOK";
+    wonMatchOK->anchor = engine::anchors::top;
     wonMatchOK->isVisible = false;
 }
 
@@ -162,6 +165,7 @@ void MatchResults::checkBelt()
     setShown(d.smallMenuPanel, false);
     belt = engine.display().newImage(match_.scene.view(), beltImage(*champ), e.cx, e.T + 170);
     belt->name = name + "Belt";
+    belt->anchor = engine::anchors::top;
     raise(wonMatchOK);
 }
 

@@ -46,6 +46,7 @@ void PauseMenu::build()
     const auto image = [&](const char* objectName, const char* frame, double x, double y) {
         auto object = display.newImage(view, interfaceFrame(d, frame), x, y);
         object->name = objectName;
+        object->anchor = engine::anchors::top;
         object->isVisible = false;
         return object;
     };
@@ -54,6 +55,7 @@ void PauseMenu::build()
         auto object = display.newButton(view, interfaceFrame(d, frame), interfaceFrame(d, frame + "pressed"),
                                         [this, action] { (this->*action)(); }, x, y);
         object->name = objectName;
+        object->anchor = engine::anchors::top;
         object->isVisible = false;
         return object;
     };
@@ -64,6 +66,7 @@ void PauseMenu::build()
     restartConfirmText = image("restartConfirmText", "restarttext", e.cx, e.T + 185);
     d.pauseButton = button("pauseButton", "pausebutton", e.R - 33, e.T + 33, &PauseMenu::togglePauseMenu);
     d.pauseButton->isVisible = true;
+    d.pauseButton->anchor = engine::anchors::topRight;
     closePauseButton = button("closePauseButton", "crossbutton", e.cx + 95, e.T + 90, &PauseMenu::closePauseMenu);
     pauseSoundButton = button("pauseSoundButton", "soundbutton", e.cx + 50, e.T + 145, &PauseMenu::toggleSound);
     pauseMusicButton = button("pauseMusicButton", "musicbutton", e.cx - 50, e.T + 145, &PauseMenu::toggleMusic);

@@ -10,13 +10,18 @@ namespace boxing {
 void GuiScreen::create(const engine::SceneEvent&) {
     GameState& state = context().state;
     // The previous screen is always discarded by the scene manager.
-    const BoutTable& completed = state.globalLevelsCompleted;
-    const bool national = nationalOpen(completed);
-    const bool world = worldOpen(completed);
     applyBeltRule(state);
     engine().platform().hideStatusBar();
     loadInterfaceSheet();
+    layOut();
+    engine().platform().prefetchImages(afterMainMenu(state));
+}
 
+void GuiScreen::layOut() {
+    const GameState& state = context().state;
+    const BoutTable& completed = state.globalLevelsCompleted;
+    const bool national = nationalOpen(completed);
+    const bool world = worldOpen(completed);
     const double x = cx();
     const double y = cy();
     image("backgroundPaper", "paper.jpg", x, y);
@@ -63,7 +68,6 @@ void GuiScreen::create(const engine::SceneEvent&) {
         auto star = image(place.name, "champstar.png", x, place.y);
         star->isVisible = place.won;
     }
-    engine().platform().prefetchImages(afterMainMenu(state));
 }
 
 void GuiScreen::chooseChampionship(Championship championship) {

@@ -13,6 +13,7 @@ class GuiScreen final : public MenuScreen {
 public:
     using MenuScreen::MenuScreen;
     void create(const engine::SceneEvent& event) override;
+    void layOut() override;
 
 private:
     void chooseChampionship(Championship championship);

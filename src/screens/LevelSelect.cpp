@@ -19,6 +19,13 @@ std::string LevelSelectScreen::miniHeadBig(int bout) {
 
 void LevelSelectScreen::create(const engine::SceneEvent&) {
     GameState& state = context().state;
+    applyBeltRule(state);
+    layOut();
+    engine().platform().prefetchImages(afterLevelSelect(state));
+}
+
+void LevelSelectScreen::layOut() {
+    const GameState& state = context().state;
     const BoutTable& completed = state.globalLevelsCompleted;
     const Championship championship = Championship::chosen(state.champSelection);
     const int first = championship.firstBout();
@@ -26,7 +33,6 @@ void LevelSelectScreen::create(const engine::SceneEvent&) {
 
     GroupFlags open = levelGroupOpen(completed);
     if (completed[1] == 1) open[5] = true;  // bout 1 also opens the first national group
-    applyBeltRule(state);
 
     const double wide = engine().viewport().actualContentWidth();
     const double high = engine().viewport().actualContentHeight();
@@ -64,7 +70,6 @@ void LevelSelectScreen::create(const engine::SceneEvent&) {
         auto koMark = image("koMarks" + std::to_string(k), "ko.png", x, y);
         koMark->isVisible = completed[bout] == 1;
     }
-    engine().platform().prefetchImages(afterLevelSelect(state));
 }
 
 void LevelSelectScreen::boutButtonTap(int num) {

@@ -14,6 +14,7 @@ class LevelSelectScreen final : public MenuScreen {
 public:
     using MenuScreen::MenuScreen;
     void create(const engine::SceneEvent& event) override;
+    void layOut() override;
 
     // Pictures of each bout's button, by bout number.
     static std::string miniHead(int bout);

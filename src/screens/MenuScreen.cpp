@@ -14,6 +14,11 @@ void MenuScreen::exit(const engine::SceneEvent&) {
     engine().log().line("leaving " + engine().scenes().currentName());
 }
 
+void MenuScreen::shapeChanged(const engine::ShapeChange&) {
+    view().removeChildren();
+    layOut();
+}
+
 void MenuScreen::loadInterfaceSheet() {
     uiSheet_ = display().newImageSheet(interfaceSheetImage, atlases::atlas(interfaceAtlas).getSheet());
 }

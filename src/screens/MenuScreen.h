@@ -22,9 +22,15 @@ public:
     MenuScreen(engine::Engine& engine, GameContext& context) : engine::Scene(engine), context_(context) {}
 
     void exit(const engine::SceneEvent&) override;
+    // A menu screen holds no running state in its view: after a change of shape the view
+    // is emptied and layOut builds it again for the new visible screen, from the shared
+    // state and what the screen itself keeps (its timers go on).
+    void shapeChanged(const engine::ShapeChange& change) override;
 
 protected:
     GameContext& context() { return context_; }
+    // Builds the whole view for the visible screen as it is now; create calls it once.
+    virtual void layOut() {}
     engine::DisplayFactory& display() { return engine().display(); }
 
     // Visible screen edges and the content centre, in content units.

@@ -8,8 +8,19 @@ namespace boxing {
 
 void PosterScreen::create(const engine::SceneEvent&) {
     const GameState& state = context().state;
-    const int bout = state.levelSelect;
     engine().platform().hideStatusBar();
+    layOut();
+
+    // The match's images are read while the poster is up.
+    engine().platform().prefetchImages(matchImages(state.levelSelect, state.champSelection));
+
+    // A plain timer of this screen: nothing pauses it, and it goes with the screen.
+    timers().after(matchDelay, [this] { goToMatch(); });
+}
+
+void PosterScreen::layOut() {
+    const GameState& state = context().state;
+    const int bout = state.levelSelect;
 
     const int opponent = BoutTable::contains(bout) ? opponentNumber(bout) : 1;
     const int wins = BoutTable::contains(bout) ? state.globalMatchWins[bout] : 0;
@@ -27,12 +38,6 @@ void PosterScreen::create(const engine::SceneEvent&) {
                                     "Wins: " + engine::shortNumber(wins) + "  Losses: " + engine::shortNumber(losses),
                                     cx(), top() + 102, defaultTextSize, inkColor);
     record->name = "recordLine";
-
-    // The match's images are read while the poster is up.
-    engine().platform().prefetchImages(matchImages(bout, state.champSelection));
-
-    // A plain timer of this screen: nothing pauses it, and it goes with the screen.
-    timers().after(matchDelay, [this] { goToMatch(); });
 }
 
 void PosterScreen::goToMatch() { engine().scenes().gotoScene("game"); }

@@ -10,6 +10,7 @@ class PosterScreen final : public MenuScreen {
 public:
     using MenuScreen::MenuScreen;
     void create(const engine::SceneEvent& event) override;
+    void layOut() override;
 
     static constexpr engine::Ms matchDelay = 3000;
 

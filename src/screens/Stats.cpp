@@ -42,8 +42,13 @@ void StatsScreen::create(const engine::SceneEvent&) {
     // The progress totals follow the same rules, and write the same console lines, as at
     // start-up.
     context().stats.showLotsOfStats();
-    const std::vector<std::string> lines = statisticsLines(context().state);
+    lines_ = statisticsLines(context().state);
+    layOut();
+    engine().platform().prefetchImages(mainMenuImages());
+}
 
+void StatsScreen::layOut() {
+    const std::vector<std::string>& lines = lines_;
     image("backgroundPaper", "paper.jpg", cx(), cy());
     image("statsTitle", "statsbutton.png", cx(), top() + 37);
     for (std::size_t k = 1; k <= lines.size(); ++k) {
@@ -53,7 +58,6 @@ void StatsScreen::create(const engine::SceneEvent&) {
     }
     button("backButton", engine::Look::fromFile("backbutton.png"), engine::Look::fromFile("backbuttonbig.png"),
            left() + 27, top() + 27, [this] { goTo("gui"); });
-    engine().platform().prefetchImages(mainMenuImages());
 }
 
 }  // namespace boxing

@@ -18,6 +18,10 @@ class StatsScreen final : public MenuScreen {
 public:
     using MenuScreen::MenuScreen;
     void create(const engine::SceneEvent& event) override;
+    void layOut() override;
+
+private:
+    std::vector<std::string> lines_;  // as computed on entry
 };
 
 }  // namespace boxing

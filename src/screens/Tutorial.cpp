@@ -23,6 +23,13 @@ void TutorialScreen::addNumber(Objects& group, const std::string& groupName, con
 
 void TutorialScreen::create(const engine::SceneEvent&) {
     loadInterfaceSheet();
+    layOut();
+    // The tutorial leads to the poster of the first bout.
+    engine().platform().prefetchImages(posterImages(tutorialBout));
+}
+
+void TutorialScreen::layOut() {
+    tutorialPages_.clear();
     const double L = left();
     const double T = top();
     const double R = right();
@@ -56,7 +63,6 @@ void TutorialScreen::create(const engine::SceneEvent&) {
     for (int page = 1; page <= pageCount; ++page) {
         auto pageImage = image("tutorialPages" + std::to_string(page), "tut" + std::to_string(page) + ".png", cx(),
                                cy() - 30);
-        pageImage->isVisible = page == 1;
         tutorialPages_.push_back(pageImage);
     }
 
@@ -66,9 +72,6 @@ void TutorialScreen::create(const engine::SceneEvent&) {
                    image("enemyActionBackground1", "hea_attack.png", R - 104, T + 93),
                    image("enemyActionIcon2", "02b.png", R - 23, T + 135),
                    image("enemyActionBackground2", "hea_attack.png", R - 104, T + 135)};
-    firstRowIcon_->isVisible = false;
-    firstRowSecondIcon_->isVisible = false;
-    setShown(enemySlots_, false);
 
     auto pageButton = display().newButton(view(), engine::Look::fromFile("bigbutton.png"),
                                           engine::Look::fromFile("bigbutton.png"), [this] { turnPage(); });
@@ -77,57 +80,37 @@ void TutorialScreen::create(const engine::SceneEvent&) {
     // Its top-left corner at the content area's top-left corner.
     pageButton->x = pageButton->size().width / 2;
     pageButton->y = pageButton->size().height / 2;
-    // The tutorial leads to the poster of the first bout.
-    engine().platform().prefetchImages(posterImages(tutorialBout));
+    showState();
 }
 
 void TutorialScreen::setShown(const Objects& objects, bool shown) {
     for (const auto& object : objects) object->isVisible = shown;
 }
 
-void TutorialScreen::showPage(int page) {
+void TutorialScreen::showState() {
+    // Each page shows the parts of the mock it explains: the move buttons and the actions go
+    // on pages 2 to 4, the stamina on page 2; the first row's icon shows on pages 6 and 7,
+    // its second icon on page 8, and the opponent's slots from page 10 on.
+    const int c = screencounter_;
+    setShown(moveButtons_, c < 2 || c > 4);
+    setShown(playerActions_, c < 2 || c > 4);
+    setShown(playerStamina_, c != 2);
+    setShown(enemyStamina_, c != 2);
+    firstRowIcon_->isVisible = c == 6 || c == 7;
+    firstRowSecondIcon_->isVisible = c == 8;
+    setShown(enemySlots_, c >= 10);
     for (std::size_t k = 0; k < tutorialPages_.size(); ++k) {
-        tutorialPages_[k]->isVisible = static_cast<int>(k) + 1 == page;
+        tutorialPages_[k]->isVisible = static_cast<int>(k) + 1 == c;
     }
 }
 
 void TutorialScreen::turnPage() {
     ++screencounter_;
-    switch (screencounter_) {
-        case 2:
-            setShown(moveButtons_, false);
-            setShown(playerStamina_, false);
-            setShown(playerActions_, false);
-            setShown(enemyStamina_, false);
-            break;
-        case 3:
-            setShown(playerStamina_, true);
-            setShown(enemyStamina_, true);
-            break;
-        case 5:
-            setShown(moveButtons_, true);
-            setShown(playerActions_, true);
-            break;
-        case 6:
-            firstRowIcon_->isVisible = true;
-            break;
-        case 8:
-            firstRowIcon_->isVisible = false;
-            firstRowSecondIcon_->isVisible = true;
-            break;
-        case 9:
-            firstRowSecondIcon_->isVisible = false;
-            break;
-        case 10:
-            setShown(enemySlots_, true);
-            break;
-        case pageCount + 1:
-            goTo("poster");
-            return;
-        default:
-            break;
+    if (screencounter_ > pageCount) {
+        goTo("poster");
+        return;
     }
-    if (screencounter_ <= pageCount) showPage(screencounter_);
+    showState();
 }
 
 }  // namespace boxing

@@ -14,6 +14,7 @@ class TutorialScreen final : public MenuScreen {
 public:
     using MenuScreen::MenuScreen;
     void create(const engine::SceneEvent& event) override;
+    void layOut() override;
 
     static constexpr int pageCount = 11;
     int screencounter() const { return screencounter_; }
@@ -21,7 +22,8 @@ public:
 private:
     using Objects = std::vector<std::shared_ptr<engine::DisplayObject>>;
     void turnPage();
-    void showPage(int page);
+    // Shows and hides the mock's parts and the pages as the current page wants them.
+    void showState();
     static void setShown(const Objects& objects, bool shown);
     // A status group: its label and its star; addNumber then puts its number on the star.
     Objects statusGroup(const std::string& groupName, const std::string& label, const std::string& star,

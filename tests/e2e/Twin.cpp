@@ -44,6 +44,8 @@ void Twin::advance(engine::Ms ms) { driver().advance(ms); }
 
 void Twin::pressBack() { driver().pressKey("back"); }
 
+void Twin::resize(int windowWidth, int windowHeight) { driver().resize(windowWidth, windowHeight); }
+
 const engine::Viewport& Twin::viewport() { return driver().engine().viewport(); }
 
 std::optional<WindowPoint> Twin::clickPointOf(const std::string& name)

@@ -61,6 +61,8 @@ public:
     bool shown(const std::string& name);
     void advance(engine::Ms ms);
     void pressBack();
+    // The window takes another size (a turned phone, a resized window).
+    void resize(int windowWidth, int windowHeight);
     const engine::Viewport& viewport();
 
     // Where to click in the window so that the named object gets the touch: a point on it

@@ -1,6 +1,7 @@
 // The game's image decoder: PNG files of every layout SDL_image writes give the pixels
-// SDL_image reads from them; other formats still decode; a damaged or foreign file gives
-// nothing and says why, naming the file.
+// SDL_image reads from them; other formats still decode; a PNG cut short gives the rows
+// before the cut, the rest transparent; a damaged or foreign file gives nothing and says
+// why, naming the file.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
+
+#include <zlib.h>
 
 #include "Fixtures.h"
 #include "engine/sdl/ImageFiles.h"
@@ -102,6 +106,96 @@ TEST(ImageDecodeOtherFiles, AJpegStillDecodes) {
     EXPECT_EQ(SDL_BYTESPERPIXEL(decoded->format->format), 4);
 }
 
+void putChunk(std::string& png, const char* type, const std::string& data) {
+    const auto putBig = [&png](std::uint32_t value) {
+        for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<char>((value >> shift) & 0xFF));
+    };
+    putBig(static_cast<std::uint32_t>(data.size()));
+    const std::string typed = type + data;
+    png += typed;
+    putBig(static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
+}
+
+// An RGBA PNG of `surface` whose pixel data is spread over many small IDAT chunks, as large
+// pictures are: a cut leaves whole chunks before it.
+std::string pngInSmallChunks(SDL_Surface& surface) {
+    std::string raw;
+    for (int y = 0; y < surface.h; ++y) {
+        raw.push_back('\0');  // no filter
+        raw.append(static_cast<const char*>(surface.pixels) + y * surface.pitch, static_cast<std::size_t>(surface.w) * 4);
+    }
+    std::vector<Bytef> packed(compressBound(static_cast<uLong>(raw.size())));
+    uLongf packedSize = static_cast<uLongf>(packed.size());
+    compress2(packed.data(), &packedSize, reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()), 0);
+    std::string png = "\x89PNG\r\n\x1a\n";
+    std::string header;
+    for (const int side : {surface.w, surface.h}) {
+        for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<char>((side >> shift) & 0xFF));
+    }
+    header += std::string("\x08\x06\x00\x00\x00", 5);  // 8-bit RGBA, not interlaced
+    putChunk(png, "IHDR", header);
+    constexpr std::size_t chunkSize = 512;
+    for (std::size_t at = 0; at < packedSize; at += chunkSize) {
+        putChunk(png, "IDAT", std::string(reinterpret_cast<const char*>(packed.data()) + at,
+                                          std::min<std::size_t>(chunkSize, packedSize - at)));
+    }
+    putChunk(png, "IEND", "");
+    return png;
+}
+
+TEST(ImageDecodeOtherFiles, APngCutShortGivesTheRowsBeforeTheCutAndTheRestTransparent) {
+    ScratchFolder dir("decode");
+    SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 40, 120, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int y = 0; y < picture->h; ++y) {
+        auto* row = static_cast<std::uint8_t*>(picture->pixels) + y * picture->pitch;
+        for (int x = 0; x < picture->w * 4; ++x) row[x] = static_cast<std::uint8_t>(x % 4 == 3 ? 255 : (x * 3 + y * 7) % 251);
+    }
+    const std::string whole = pngInSmallChunks(*picture);
+    const std::vector<std::uint8_t> expected = rgbaBytes(*picture);
+    const std::size_t rowBytes = static_cast<std::size_t>(picture->w) * 4;
+    struct Cut {
+        const char* name;
+        std::size_t bytes;
+        bool someRows;  // whether any row is before the cut
+    };
+    std::map<std::string, std::size_t> rowsShown;
+    for (const Cut& cut : {Cut{"whole", whole.size(), true}, Cut{"without its end", whole.size() - 12, true},
+                           Cut{"at a third", whole.size() / 3, true}, Cut{"at two thirds", whole.size() * 2 / 3, true},
+                           Cut{"after the header", 33, false}}) {
+        SCOPED_TRACE(cut.name);
+        const std::filesystem::path file = dir.path() / "cut.png";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << whole.substr(0, cut.bytes);
+        SurfacePtr decoded = engine::sdl::decodeImage(file);
+        ASSERT_TRUE(decoded) << SDL_GetError();
+        ASSERT_EQ(decoded->w, picture->w);
+        ASSERT_EQ(decoded->h, picture->h);
+        const std::vector<std::uint8_t> got = rgbaBytes(*decoded);
+        // Rows as the picture has them, then (past at most one row the cut fell inside)
+        // transparent ones to the bottom.
+        std::size_t rowsAsDrawn = 0;
+        while (rowsAsDrawn < static_cast<std::size_t>(picture->h) &&
+               std::equal(got.begin() + static_cast<long>(rowsAsDrawn * rowBytes),
+                          got.begin() + static_cast<long>((rowsAsDrawn + 1) * rowBytes),
+                          expected.begin() + static_cast<long>(rowsAsDrawn * rowBytes))) {
+            ++rowsAsDrawn;
+        }
+        const bool all = cut.bytes >= whole.size() - 12;
+        if (all) {
+            EXPECT_EQ(rowsAsDrawn, static_cast<std::size_t>(picture->h));
+        } else {
+            EXPECT_LT(rowsAsDrawn, static_cast<std::size_t>(picture->h));
+            EXPECT_EQ(rowsAsDrawn > 0, cut.someRows) << rowsAsDrawn << " rows";
+            for (std::size_t y = rowsAsDrawn + 1; y < static_cast<std::size_t>(picture->h); ++y) {
+                for (std::size_t x = 3; x < rowBytes; x += 4) {
+                    ASSERT_EQ(got[y * rowBytes + x], 0) << "row " << y << " is not transparent";
+                }
+            }
+        }
+        rowsShown[cut.name] = rowsAsDrawn;
+    }
+    EXPECT_LT(rowsShown["at a third"], rowsShown["at two thirds"]) << "the more of the file, the more rows";
+}
+
 TEST(ImageDecodeOtherFiles, ADamagedOrForeignFileGivesNothingAndSaysWhy) {
     ScratchFolder dir("decode");
     const std::filesystem::path good = dir.path() / "good.png";
@@ -116,8 +210,7 @@ TEST(ImageDecodeOtherFiles, ADamagedOrForeignFileGivesNothingAndSaysWhy) {
     std::string flipped = whole;
     flipped[flipped.size() / 2] = static_cast<char>(flipped[flipped.size() / 2] ^ 0x55);
     const std::vector<Damage> damages = {
-        {"cut_short.png", whole.substr(0, whole.size() / 2)},
-        {"header_only.png", whole.substr(0, 40)},
+        {"cut_inside_its_header.png", whole.substr(0, 20)},
         {"bit_flipped.png", flipped},
         {"not_a_picture.png", "just some words, not a picture at all"},
         {"empty.png", ""},

@@ -133,6 +133,21 @@ TEST(Options, VerboseTakesNoValue) {
     EXPECT_FALSE(parseOptions(std::vector<std::string>{}).options->verbose);
 }
 
+// The log's first line names the version, the date and the arguments as a shell would take
+// them back.
+TEST(Options, TheRunHeaderNamesTheVersionAndTheArgumentsAsGiven) {
+    auto parsed = parseOptions({"--title", "Ringside — two words", "--frames", "2", "--title", "it's"});
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    parsed.options->version = "9.8.7";
+    const std::string header = engine::sdl::runHeader(*parsed.options);
+    EXPECT_EQ(header.rfind("Ringside 9.8.7, run started ", 0), 0U) << header;
+    EXPECT_NE(header.find(" UTC; options: --title 'Ringside — two words' --frames 2 --title 'it'\\''s'"),
+              std::string::npos)
+        << header;
+    EXPECT_NE(engine::sdl::runHeader(*parseOptions(std::vector<std::string>{}).options).find("; options: none"),
+              std::string::npos);
+}
+
 // Every option of the parser has its own line in the usage text, and the README's
 // "Options" section names each of them.
 TEST(Options, HelpAndTheReadmeListEveryOption) {

@@ -92,15 +92,20 @@ inline constexpr int beltHeight = 170;
 // The three ring pictures: the crowd behind the ropes, the canvas the fighters stand on and,
 // below the ring's edge, the apron with the championship's name. Rows and columns of the
 // picture, from its top-left corner; the match draws it centred 60 units above the content
-// centre, so its top-left lies 32 left of and 108 above the content area's.
+// centre, so its top-left lies 32 left of and 108 above the content area's. A standing
+// opponent's shoes reach row 535: the canvas runs on below them, and the name lies low
+// enough on the apron that on every screen up to 4:9 the bottom paper, whose top edge is
+// 160 units above the screen's bottom, hides it whole (at 4:9 that edge is row 548).
 struct RingPicture {
     int width;
     int height;
     int postInset;    // the corner posts stand this far in from the left and right edges
     int canvasTop;    // the canvas begins at this row, under the lowest rope's posts
     int canvasFront;  // and ends here, at the ring's edge; the apron lies below it
+    int titleTop;     // the championship's name on the apron, with its stars, lies in
+    int titleBottom;  // these rows
 };
-inline constexpr RingPicture ringPicture{backdropWidth, 576, 40, 372, 486};
+inline constexpr RingPicture ringPicture{backdropWidth, 576, 40, 372, 540, 550, 572};
 
 // The small red panel of the results and the confirm dialogs (frame "smallredmenu" of the
 // interface sheet) leaves the lowest rows of its frame clear: on a screen 480 units tall a

@@ -180,9 +180,11 @@ void ringFloor(cairo_t* cr, const RingLook& look) {
     setColor(cr, ink);
     cairo_rectangle(cr, 0, apronY - 2, ringW, 4);
     cairo_fill(cr);
-    outlinedText(cr, std::string(look.title), ringW / 2, apronY + 34, fittedSize(cr, std::string(look.title), 19, ringW - 124), lighter(gold, 0.2), ink, 1.6);
-    star(cr, 36, apronY + 34, 11, 5, gold);
-    star(cr, ringW - 36, apronY + 34, 11, 5, gold);
+    const double titleY = (catalog::ringPicture.titleTop + catalog::ringPicture.titleBottom) / 2.0;
+    const double starRadius = (catalog::ringPicture.titleBottom - catalog::ringPicture.titleTop) / 2.0;
+    outlinedText(cr, std::string(look.title), ringW / 2, titleY, fittedSize(cr, std::string(look.title), 19, ringW - 124), lighter(gold, 0.2), ink, 1.6);
+    star(cr, 36, titleY, starRadius, 5, gold);
+    star(cr, ringW - 36, titleY, starRadius, 5, gold);
 }
 
 void post(cairo_t* cr, double x, const RingLook& look) {

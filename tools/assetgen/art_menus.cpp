@@ -15,6 +15,7 @@
 #include "OpponentProfiles.h"
 #include "art_common.h"
 #include "art_faces.h"
+#include "engine/WindowIcon.h"
 
 #include <string>
 #include <string_view>
@@ -272,6 +273,13 @@ void roundHead(cairo_t* cr, const opponents::Look& look, const opponents::Profil
     cairo_restore(cr);
 }
 
+// The window's icon: the player's round head filling a square, at any size.
+void windowIcon(cairo_t* cr, int size) {
+    const double scale = size / static_cast<double>(headSize);
+    cairo_scale(cr, scale, scale);
+    roundHead(cr, opponents::playerLook, opponents::playerProfile, headSize / 2.0 - 1.5, false);
+}
+
 void blankFace(cairo_t* cr) {
     const double c = headSize / 2.0;
     cairo_save(cr);
@@ -389,6 +397,10 @@ void writeMenuArt(AssetWriter& out) {
     draw(out, "playerhead.png",
          [](cairo_t* cr) { portrait(cr, opponents::playerLook, opponents::playerProfile, 1); });
     draw(out, "playertext.png", [](cairo_t* cr) { nameplate(cr, opponents::playerProfile, true); });
+    // Each size is a file of its own, with no "@2x": desktops pick the size they show.
+    for (const int size : engine::windowIconSizes) {
+        out.png(engine::windowIconName(size), size, size, [size](cairo_t* cr) { windowIcon(cr, size); }, false);
+    }
 
     for (int n = 1; n <= catalog::opponentCount; ++n) {
         const opponents::Look& look = opponents::lookOf(n);

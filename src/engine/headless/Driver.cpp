@@ -12,6 +12,11 @@ Driver::Driver(HeadlessOptions options, std::unique_ptr<RandomSource> random)
     engine_->storage().setWriteObserver([this](const std::string& file) { writes_.push_back(file); });
 }
 
+void Driver::resize(int width, int height) {
+    platform_.setWindowSize(width, height);
+    engine_->refreshViewport();
+}
+
 void Driver::advance(Ms ms) {
     engine_->advance(ms);
     platform_.setTime(engine_->now());

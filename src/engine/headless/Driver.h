@@ -19,6 +19,8 @@ public:
     HeadlessPlatform& platform() { return platform_; }
 
     void advance(Ms ms);
+    // The window becomes width by height device pixels, and the engine follows at once.
+    void resize(int width, int height);
 
     // Objects of the current scene and the overlay, by name (depth first); null if none.
     std::shared_ptr<DisplayObject> find(const std::string& name) const;

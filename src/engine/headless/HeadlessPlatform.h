@@ -66,6 +66,12 @@ public:
     AudioOutput& audio() override;
     int windowPixelWidth() const override { return options_.windowWidth; }
     int windowPixelHeight() const override { return options_.windowHeight; }
+    // The window takes another size, as a turned phone's or a resized window's (the
+    // engine reads it in Engine::refreshViewport; Driver::resize does both).
+    void setWindowSize(int width, int height) {
+        options_.windowWidth = width;
+        options_.windowHeight = height;
+    }
     double imageScaleFactor() const override { return options_.imageScale; }
     std::filesystem::path documentsDir() override { return documentsDir_; }
     std::filesystem::path assetDir() override { return options_.assetDir; }

@@ -25,52 +25,29 @@ std::string removedAfter(const std::string& reason, const fs::path& temporary) {
 
 }  // namespace
 
-FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
-    if (this != &other) {
-        close();
-        fd_ = other.fd_;
-        other.fd_ = -1;
-    }
-    return *this;
-}
-
-void FileHandle::close() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-}
-
-std::optional<std::string> FileHandle::flushAndClose() {
+std::optional<std::string> flushAndClose(FileDescriptor& file) {
     std::optional<std::string> failure;
-    if (::fsync(fd_) != 0) failure = reasonOf(errno);
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0 && !failure) failure = reasonOf(errno);
+    if (::fsync(file.get()) != 0) failure = reasonOf(errno);
+    if (const int error = file.reset(); error != 0 && !failure) failure = reasonOf(error);
     return failure;
 }
 
-FreshFile writeFresh(const fs::path& path, const std::string& data) {
+WrittenFile writeFresh(const fs::path& path, const std::string& data) {
     // A folder is not ours to remove: unlink refuses it, and that is the failure.
     if (auto failure = removeFile(path)) return {{}, *failure};
-    FileHandle file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (!file.isOpen()) return {{}, reasonOf(errno)};
-    std::size_t written = 0;
-    while (written < data.size()) {
-        const ssize_t n = ::write(file.fd(), data.data() + written, data.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int error = errno;
-            file = FileHandle();
-            return {{}, removedAfter(reasonOf(error), path)};
-        }
-        written += static_cast<std::size_t>(n);
+    FreshFile fresh = createFreshFile(path);
+    if (!fresh.fd) return {{}, fresh.failure};
+    if (const int error = writeAll(fresh.fd.get(), data.data(), data.size()); error != 0) {
+        fresh.fd.reset();
+        return {{}, removedAfter(reasonOf(error), path)};
     }
-    return {std::move(file), {}};
+    return {std::move(fresh.fd), {}};
 }
 
 std::optional<std::string> writeDurably(const fs::path& path, const std::string& data) {
-    FreshFile fresh = writeFresh(path, data);
-    if (!fresh.file.isOpen()) return fresh.failure;
-    if (auto failure = fresh.file.flushAndClose()) return removedAfter(*failure, path);
+    WrittenFile fresh = writeFresh(path, data);
+    if (!fresh.file) return fresh.failure;
+    if (auto failure = flushAndClose(fresh.file)) return removedAfter(*failure, path);
     return std::nullopt;
 }
 
@@ -115,8 +92,8 @@ bool remakeFolderIfGone(const fs::path& folder) {
 
 void syncFolder(const fs::path& folder) {
     const fs::path where = folder.empty() ? fs::path(".") : folder;
-    const FileHandle opened(::open(where.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (opened.isOpen()) ::fsync(opened.fd());
+    const FileDescriptor opened(::open(where.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened) ::fsync(opened.get());
 }
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// Small POSIX steps that saving is made of: a file created fresh, written and flushed to
+// Small POSIX steps that saving is made of: a file created fresh (engine/FreshFile.h), written and flushed to
 // the disk, a rename into place, a removal whose failure is told, a folder flushed so
 // finished renames survive a power cut, and a name beside a file that nothing holds yet,
 // claimed without ever replacing what is there. Saving makes its file calls here only.
@@ -8,35 +8,19 @@
 #include <optional>
 #include <string>
 
+#include "engine/FreshFile.h"
+
 namespace engine {
 
 // The system's text for an errno value ("Permission denied").
 std::string reasonOf(int error);
 
-// An open file descriptor, closed when it goes.
-class FileHandle {
-public:
-    FileHandle() = default;
-    explicit FileHandle(int fd) : fd_(fd) {}
-    ~FileHandle() { close(); }
-    FileHandle(FileHandle&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    FileHandle& operator=(FileHandle&& other) noexcept;
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
+// Flushes the file to the disk and closes it. Nothing on success; the reason otherwise
+// (closed either way).
+std::optional<std::string> flushAndClose(FileDescriptor& file);
 
-    bool isOpen() const { return fd_ >= 0; }
-    int fd() const { return fd_; }
-    // Flushes the file to the disk and closes it. Nothing on success; the reason otherwise
-    // (closed either way).
-    std::optional<std::string> flushAndClose();
-
-private:
-    void close();
-    int fd_ = -1;
-};
-
-struct FreshFile {
-    FileHandle file;      // open, holding all the data, not yet flushed
+struct WrittenFile {
+    FileDescriptor file;  // open, holding all the data, not yet flushed
     std::string failure;  // the system's reason, when `file` is not open
 };
 
@@ -45,7 +29,7 @@ struct FreshFile {
 // with O_CREAT|O_EXCL|O_NOFOLLOW, so no write ever lands outside the folder or in a file
 // someone else holds open. A folder at the name is left alone, and is the failure. On
 // failure nothing of ours is left behind.
-FreshFile writeFresh(const std::filesystem::path& path, const std::string& data);
+WrittenFile writeFresh(const std::filesystem::path& path, const std::string& data);
 
 // writeFresh, then flushed to the disk and closed. Nothing on success; the system's reason
 // on failure, with the half-written file removed.

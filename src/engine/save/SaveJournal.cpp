@@ -50,15 +50,15 @@ std::optional<std::size_t> numberAt(std::string_view bytes, std::size_t& at, cha
 }
 
 std::optional<std::string> readBounded(const fs::path& path, int& error) {
-    const FileHandle opened(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
-    if (!opened.isOpen()) {
+    const FileDescriptor opened(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+    if (!opened) {
         error = errno;
         return std::nullopt;
     }
     std::string bytes;
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(opened.fd(), buffer, sizeof buffer);
+        const ssize_t n = ::read(opened.get(), buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
             error = errno;

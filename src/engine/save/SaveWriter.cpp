@@ -176,8 +176,8 @@ void SaveWriter::replaceSome() {
         const SavedText& saved = batch_[nextFile_];
         const fs::path target = folder_ / saved.file;
         const fs::path temporary = temporaryOf(target);
-        FreshFile fresh = writeFresh(temporary, saved.text);
-        if (!fresh.file.isOpen()) {
+        WrittenFile fresh = writeFresh(temporary, saved.text);
+        if (!fresh.file) {
             batchFailed(saved.file, fresh.failure);
             carry(saved);
             continue;
@@ -201,7 +201,7 @@ void SaveWriter::replaceSome() {
 
 void SaveWriter::settle() {
     for (auto& done : replaced_) {
-        const auto failure = done.handle.flushAndClose();
+        const auto failure = flushAndClose(done.handle);
         for (const auto& saved : batch_) {
             if (saved.file != done.file) continue;
             if (!failure) {

@@ -96,7 +96,7 @@ private:
     enum class Step { Idle, Journal, Replace, Settle };
     struct Replaced {
         std::string file;
-        FileHandle handle;  // the new file, open until it is flushed to the disk
+        FileDescriptor handle;  // the new file, open until it is flushed to the disk
     };
 
     // Starts the next batch; false when nothing waits. What a fault held back is tried

@@ -150,19 +150,19 @@ LoadedFile Storage::load(const std::string& file) {
     // read. Not blocking, and never the terminal: a pipe or a device in the file's place must
     // not hold the game.
     const fs::path path = pathOf(file);
-    const FileHandle opened(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (opened.fd() < 0) {
+    const FileDescriptor opened(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (opened.get() < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) return {};
         if (error == EISDIR) return leave(file, "it is a folder");
         return leave(file, "it cannot be read: " + reasonOf(error));
     }
     struct stat info {};
-    if (::fstat(opened.fd(), &info) != 0) return leave(file, "it cannot be read: " + reasonOf(errno));
+    if (::fstat(opened.get(), &info) != 0) return leave(file, "it cannot be read: " + reasonOf(errno));
     if (S_ISDIR(info.st_mode)) return leave(file, "it is a folder");
     if (!S_ISREG(info.st_mode)) return leave(file, "it is not a plain file");
 
-    ReadResult read = readAtMost(opened.fd(), maxFileBytes);
+    ReadResult read = readAtMost(opened.get(), maxFileBytes);
     if (read.error != 0) return leave(file, "it cannot be read: " + reasonOf(read.error));
     if (read.tooLarge) {
         read.bytes.resize(maxFileBytes);

@@ -9,9 +9,7 @@
 
 #include <SDL_image.h>
 
-#if BOXING_DECODE_PNG_WITH_SPNG
-#include <spng.h>
-#endif
+#include "engine/sdl/PngDecoder.h"
 
 namespace engine::sdl {
 
@@ -29,17 +27,8 @@ SurfacePtr widenedToFourBytes(SurfacePtr surface) {
     return surface;
 }
 
-#if BOXING_DECODE_PNG_WITH_SPNG
-
-// Larger than any picture of the game; a file claiming more is refused before any memory is
-// taken for it.
-constexpr std::uint32_t largestSide = 16384;
-
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
-};
-struct SpngDeleter {
-    void operator()(spng_ctx* c) const { spng_ctx_free(c); }
 };
 
 bool hasPngSignature(const std::vector<unsigned char>& bytes) {
@@ -63,44 +52,6 @@ std::vector<unsigned char> readWhole(const std::filesystem::path& path) {
     if (std::ferror(file.get()) != 0) return {};
     return bytes;
 }
-
-// libspng: straight 8-bit RGBA whatever the file holds (a transparent colour applied), the
-// layout SDL_image gives such files.
-SurfacePtr decodePngWithSpng(const std::vector<unsigned char>& bytes, const std::filesystem::path& path) {
-    // The zlib checksum of the decoded rows is not worked out again (a third of the decode):
-    // each chunk's CRC still checks the very bytes those rows are inflated from.
-    std::unique_ptr<spng_ctx, SpngDeleter> png(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32));
-    if (!png) {
-        SDL_OutOfMemory();
-        return nullptr;
-    }
-    spng_ihdr header{};
-    std::size_t size = 0;
-    int error = spng_set_image_limits(png.get(), largestSide, largestSide);
-    if (error == 0) error = spng_set_png_buffer(png.get(), bytes.data(), bytes.size());
-    if (error == 0) error = spng_get_ihdr(png.get(), &header);
-    if (error == 0) error = spng_decoded_image_size(png.get(), SPNG_FMT_RGBA8, &size);
-    if (error != 0) {
-        SDL_SetError("%s: %s", path.string().c_str(), spng_strerror(error));
-        return nullptr;
-    }
-    const int width = static_cast<int>(header.width);
-    const int height = static_cast<int>(header.height);
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) return nullptr;
-    if (static_cast<std::size_t>(surface->pitch) * static_cast<std::size_t>(height) != size) {
-        SDL_SetError("%s: unexpected row layout", path.string().c_str());
-        return nullptr;
-    }
-    error = spng_decode_image(png.get(), surface->pixels, size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
-    if (error != 0) {
-        SDL_SetError("%s: %s", path.string().c_str(), spng_strerror(error));
-        return nullptr;
-    }
-    return surface;
-}
-
-#endif
 
 }  // namespace
 
@@ -133,20 +84,15 @@ std::vector<ChosenImage> chooseImageFiles(const std::filesystem::path& assetDir,
     return chosen;
 }
 
-// The one place that picks the decoder: libspng for PNG files where the build has it (the
-// desktop), SDL_image for everything else and everywhere else (the web build).
+// PNG files go to the decoder the build chose (PngDecoder.h); everything else to SDL_image.
 SurfacePtr decodeImage(const std::filesystem::path& path) {
-#if BOXING_DECODE_PNG_WITH_SPNG
     const std::vector<unsigned char> bytes = readWhole(path);
     if (bytes.empty()) {
         SDL_SetError("cannot read %s", path.string().c_str());
         return nullptr;
     }
-    if (hasPngSignature(bytes)) return decodePngWithSpng(bytes, path);
+    if (hasPngSignature(bytes)) return widenedToFourBytes(decodePng(bytes, path));
     return widenedToFourBytes(SurfacePtr(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)));
-#else
-    return widenedToFourBytes(SurfacePtr(IMG_Load(path.string().c_str())));
-#endif
 }
 
 }  // namespace engine::sdl

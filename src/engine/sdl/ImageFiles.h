@@ -29,7 +29,8 @@ struct ChosenImage {
 std::vector<ChosenImage> chooseImageFiles(const std::filesystem::path& assetDir, const std::vector<std::string>& files,
                                           double imageScale, const std::string& suffix, double suffixScale);
 
-// Decodes the file (PNG files with libspng where the build has it, everything else with
+// Decodes the file (PNG files with the build's PNG decoder, PngDecoder.h: libspng on the
+// desktop, where a file cut short gives the rows before the cut; everything else with
 // SDL_image). Pixels without alpha are widened to the 32-bit layout a texture of them is
 // made in, so that making the texture copies them as they are. Null on failure
 // (IMG_GetError says why).

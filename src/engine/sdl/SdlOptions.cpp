@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <system_error>
 
 namespace engine::sdl {
@@ -61,7 +62,36 @@ std::optional<std::string> screenshotFolderProblem(const std::filesystem::path& 
     return std::nullopt;
 }
 
+// An argument as a shell would need it: quoted when it holds anything but plain characters.
+std::string shellWord(const std::string& word) {
+    const bool plain = !word.empty() && word.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                                               "0123456789-_./=:,+@%") == std::string::npos;
+    if (plain) return word;
+    std::string quoted = "'";
+    for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
 }  // namespace
+
+std::string runHeader(const SdlOptions& options) {
+    char date[64] = "an unknown date";
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    if (gmtime_r(&now, &utc) != nullptr) std::strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S UTC", &utc);
+    std::string header = "Ringside";
+    header += " " + (options.version.empty() ? std::string("(version unknown)") : options.version);
+    header += ", run started " + std::string(date) + "; options:";
+    if (options.arguments.empty()) header += " none";
+    for (const std::string& arg : options.arguments) header += " " + shellWord(arg);
+    std::string environment;
+    for (const char* name : {"BOXING_ASSETS", "BOXING_DOCUMENTS", "BOXING_SCREENSHOT_DIR"}) {
+        const std::filesystem::path value = fromEnvironment(name);
+        if (!value.empty()) environment += " " + std::string(name) + "=" + shellWord(value.string());
+    }
+    if (!environment.empty()) header += "; environment:" + environment;
+    return header;
+}
 
 std::string usageText() {
     return "usage: boxing [options]\n"
@@ -82,6 +112,7 @@ std::string usageText() {
 
 ParsedOptions parseOptions(const std::vector<std::string>& args) {
     SdlOptions options;
+    options.arguments = args;
     bool widthGiven = false;
     bool heightGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -32,6 +32,10 @@ struct SdlOptions {
     std::filesystem::path documentsDir;
     std::string title = "Ringside";
     bool verbose = false;  // every log line on the terminal too
+    // The command line as given (without the program), and the game's version: the log
+    // file's first line names both.
+    std::vector<std::string> arguments;
+    std::string version;
 
     // Display settings the app applies: frame rate, and the suffix of the high-resolution
     // image files with the scale factor from which they are used.
@@ -55,5 +59,11 @@ struct ParsedOptions {
 ParsedOptions parseOptions(const std::vector<std::string>& args);
 ParsedOptions parseOptions(int argc, char** argv);
 std::string usageText();
+
+// The log file's first line for a run started now with `options`: the game and its version,
+// the date and time (UTC), the arguments as given and the environment variables that set
+// options ("Ringside 1.0.0, run started 2027-01-03 18:49:16 UTC; options: --verbose;
+// environment: BOXING_DOCUMENTS=/tmp/d").
+std::string runHeader(const SdlOptions& options);
 
 }  // namespace engine::sdl

@@ -12,10 +12,13 @@
 
 #include <SDL_image.h>
 
+#include "engine/WindowIcon.h"
 #include "engine/sdl/AssetArrival.h"
 #include "engine/sdl/ImageFiles.h"
 #include "engine/sdl/QuietStandardError.h"
+#include "engine/sdl/ScreenshotFile.h"
 #include "engine/sdl/SdlMemory.h"
+#include "engine/sdl/WindowProperties.h"
 
 namespace engine::sdl {
 
@@ -23,8 +26,6 @@ namespace {
 
 constexpr const char* organisation = "ringside studio";
 constexpr const char* application = "Ringside";
-// The window's icon: the player's portrait, one of the game's own images.
-constexpr const char* iconImage = "playerhead.png";
 // Written beside the images and sounds by the program that makes them.
 constexpr const char* assetManifest = "manifest.txt";
 
@@ -116,9 +117,8 @@ constexpr double releaseMsPerFrame = 2;
 }  // namespace
 
 SdlVideoSubsystem::SdlVideoSubsystem(Logger& log) {
-    // The game's name, for the desktop: the window's class on X11 (unless the player's
-    // environment names one) and what the system shows for the app.
-    SDL_setenv("SDL_VIDEO_X11_WMCLASS", application, 0);
+    // The game's name, for what the system shows for the app (the window's class on X11 is
+    // set with the window: WindowProperties.h).
     SDL_SetHint(SDL_HINT_APP_NAME, application);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // touches come as touches, mice as mice
@@ -195,15 +195,16 @@ SdlPlatform::SdlPlatform(SdlOptions options)
     // The system font is looked up meanwhile too.
     FontSearch fontSearch(ttf_.started());
     window_.reset(SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                   size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                   size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | hiddenUntilShown()));
     if (!window_) throw sdlFailure("cannot open the window");
-    setWindowIcon();
     sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!sdlRenderer_) {
         log_.warn(std::string("video: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
         sdlRenderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!sdlRenderer_) throw sdlFailure("cannot make a renderer");
+    // Once the renderer is made: an OpenGL one makes the system window anew.
+    showWindow(*window_, options_.title, windowIcons(), log_);
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(sdlRenderer_.get(), &info) == 0) {
         log_.line(std::string("video: renderer ") + info.name + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
@@ -227,7 +228,7 @@ SdlPlatform::SdlPlatform(SdlOptions options)
 }
 
 void SdlPlatform::startLogFile() {
-    const LogOutput::Opened opened = logOutput_->openFile(documentsDir_);
+    const LogOutput::Opened opened = logOutput_->openFile(documentsDir_, runHeader(options_));
     if (opened.path.empty()) {
         log_.warn("log: " + opened.failure + "; only warnings and errors are kept, on the terminal");
         return;
@@ -237,15 +238,21 @@ void SdlPlatform::startLogFile() {
                          opened.path.string() + (options_.verbose ? "" : " (--verbose shows every line here too)"));
 }
 
-void SdlPlatform::setWindowIcon() {
-    // In the browser the page's own icon is the game's, and the file comes only when needed.
-    if (!assetArrived(assetDir_ / iconImage)) return;
-    SurfacePtr icon(IMG_Load((assetDir_ / iconImage).string().c_str()));
-    if (!icon) {
-        log_.warn(std::string("video: no window icon: cannot load ") + iconImage + ": " + IMG_GetError());
-        return;
+std::vector<SurfacePtr> SdlPlatform::windowIcons() {
+    std::vector<SurfacePtr> icons;
+    for (const int size : windowIconSizes) {
+        const std::string name = windowIconName(size);
+        // In the browser the page's own icon is the game's, and the files come only when needed.
+        if (!assetArrived(assetDir_ / name)) continue;
+        SurfacePtr icon = decodeImage(assetDir_ / name);
+        if (!icon) {
+            log_.warn("video: no window icon of " + std::to_string(size) + " pixels: cannot load " + name + ": " +
+                      SDL_GetError());
+            continue;
+        }
+        icons.push_back(std::move(icon));
     }
-    SDL_SetWindowIcon(window_.get(), icon.get());
+    return icons;
 }
 
 void SdlPlatform::requestQuit() {
@@ -366,8 +373,8 @@ bool SdlPlatform::saveScreenshot(const std::filesystem::path& file) {
     SurfacePtr opaque(SDL_ConvertSurfaceFormat(frame.get(), SDL_PIXELFORMAT_RGB24, 0));
     if (!opaque) return false;
     // No folder is made for it: a path that leads nowhere is an error, said as such.
-    if (IMG_SavePNG(opaque.get(), file.string().c_str()) != 0) {
-        log_.error("screenshot: cannot write " + file.string() + ": " + IMG_GetError());
+    if (auto failure = writePngInPlace(*opaque, file)) {
+        log_.error("screenshot: cannot write " + file.string() + ": " + *failure);
         return false;
     }
     log_.line("screenshot: " + file.string());

@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -109,6 +110,8 @@ public:
     std::chrono::steady_clock::time_point lastPresentTime() const { return lastPresentTime_; }
     // The frame drawn so far (call after rendering, before present), as RGBA pixels.
     SurfacePtr captureFrame();
+    // Saves the frame drawn so far as a PNG file that carries its name only once whole
+    // (ScreenshotFile.h); false, with an error line, when it cannot be written.
     bool saveScreenshot(const std::filesystem::path& file);
 
     const SdlOptions& options() const { return options_; }
@@ -130,7 +133,8 @@ private:
     std::unique_ptr<DecodeWorker> startDecoding();
     // This run's log file in the documents folder, and the one start-up line naming it.
     void startLogFile();
-    void setWindowIcon();
+    // The window's icon in each size that could be read, smallest first.
+    std::vector<SurfacePtr> windowIcons();
 
     SdlOptions options_;
     std::shared_ptr<LogOutput> logOutput_;  // shared with the engine's logger

@@ -11,6 +11,7 @@
 //   start W H SCALE DOCUMENTS   a new twin on a W x H pixel window, art at SCALE
 //   restart                     the same twin started again on its saved files (a reload)
 //   scene | shown NAME | point NAME | tap NAME | bounds NAME | art | advance MS | back
+//   resize W H                  the window becomes W x H pixels (a turned phone)
 //   check SHOT OUT KEY...       the screenshot against the twin's screen; OUT-expected.png on failure
 //   compare A B DIFF TOLERANCE [X Y W H]...
 //                               two screenshots pixel by pixel, the rectangles left out;
@@ -139,6 +140,12 @@ public:
         }
         if (command == "advance" && w.size() == 2) {
             twin_->advance(std::stoll(w[1]));
+            return json{{"scene", twin_->scene()}};
+        }
+        if (command == "resize" && w.size() == 3) {
+            width_ = std::stoi(w[1]);
+            height_ = std::stoi(w[2]);
+            twin_->resize(width_, height_);
             return json{{"scene", twin_->scene()}};
         }
         if (command == "back") {

@@ -64,6 +64,29 @@ class BrowserPlayer {
     return this.canvas;
   }
 
+  // The device turned to another shape (the same device, held the other way): resolves
+  // with the canvas once it covers the new screen, at the device's pixels, and keeps still.
+  async turn(shape, timeout = 60000) {
+    this.shape = shape;
+    this.canvas = null;
+    await this.page.setViewport(shape);
+    const dpr = shape.deviceScaleFactor;
+    const deadline = Date.now() + timeout;
+    let last = null;
+    for (;;) {
+      const now = await this.measureCanvas(timeout);
+      const covers = Math.abs(now.cssWidth - shape.width) <= 1 && Math.abs(now.cssHeight - shape.height) <= 1 &&
+        Math.abs(now.width - shape.width * dpr) <= 2 && Math.abs(now.height - shape.height * dpr) <= 2;
+      if (covers && last && now.width === last.width && now.height === last.height) return now;
+      if (Date.now() > deadline) {
+        throw new Error(`after the turn to ${shape.width}x${shape.height} the canvas covers ` +
+          `${now.cssWidth}x${now.cssHeight} with ${now.width}x${now.height} pixels`);
+      }
+      last = covers ? now : null;
+      await new Promise((resolve) => setTimeout(resolve, 200));
+    }
+  }
+
   async shot(file) {
     const c = this.canvas || (await this.measureCanvas());
     await this.page.screenshot({

@@ -10,6 +10,7 @@ const { BrowserPlayer } = require('./browser-player');
 const { DesktopPlayer } = require('./desktop-player');
 const { Journey } = require('./journey');
 const { toMatch, winBoutOne, mainMenuKeys, matchKeys } = require('./route');
+const { shapes } = require('./shapes');
 const { savedFilesOf } = require('./saved');
 const { waitFor, pause } = require('./wait');
 
@@ -165,6 +166,78 @@ async function toMatchOnArt(o) {
   });
 }
 
+// The phone turned from portrait to landscape and back in a match (the attack list open, the
+// target up, the pause menu up) and in the bout selection: after every turn the page shows
+// the twin's screen in the new shape, and each control is tapped where the twin says it is
+// drawn, its screen checked in turn. Bout 1 is won on the way.
+async function turns(o) {
+  const portrait = o.shape;
+  const landscape = shapes[portrait.isLandscape ? 'phone' : 'landscape'];
+  await withGame(o, async ({ journey: j, browser, twin }) => {
+    const turn = async (shape, file, keys) => {
+      const canvas = await browser.turn(shape);
+      await twin.ask('resize', canvas.width, canvas.height);
+      j.note(`turned to ${shape.width}x${shape.height}: the canvas has ${canvas.width}x${canvas.height} pixels`);
+      await j.screen(file, keys);
+    };
+    const rowKeys = (row) => [`playerRowButtons${row}`, `playerAttackIcons${row}`];
+    const targetKeys = ['targetBackground', 'targetPicture', 'targetCrossButton', 'headButton', 'bodyButton'];
+    const pauseKeys = ['pauseMenuBackground', 'closePauseButton', 'pauseSoundButton', 'pauseMusicButton',
+      'pauseExitButton', 'pauseRestartButton'];
+    const selectionKeys = ['backgroundPaper', 'championship', 'backButton', 'boutButtons1', 'boutButtons2'];
+
+    await toMatch(j);
+    await turn(landscape, '07-match-landscape', matchKeys);
+    // Each list opened and closed again where its button now is.
+    for (const kind of ['defend', 'special']) {
+      await j.tap(`${kind}Button`, 600);
+      await j.screen(`08-${kind}-list-landscape`, ['pauseButton']);
+      await j.tap(`${kind}Button`, 600);
+      await j.screen(`08-${kind}-list-closed-landscape`, matchKeys);
+    }
+    // Bout 1's four punches, as the journey's, with turns between their taps.
+    const rows = [3, 3, 1, 2];
+    for (let i = 0; i < rows.length; i += 1) {
+      const row = rows[i];
+      const n = `${10 + i}`;
+      await j.tapUntil('attackButton', `${n}a-attack-rows`, rowKeys(row));
+      if (i === 0) await turn(portrait, `${n}b-attack-rows-portrait`, rowKeys(row));
+      await j.tap(`playerRowButtons${row}`, 600);
+      await j.screen(`${n}c-target`, targetKeys);
+      if (i === 0) await turn(landscape, `${n}d-target-landscape`, targetKeys);
+      await j.tap('headButton', 600);
+      if (i < rows.length - 1) {
+        await j.advance(2500);
+        await j.screen(`${n}e-after-punch`, ['attackButton', 'pauseButton']);
+      }
+      if (i === 1) {
+        await j.tap('pauseButton', 600);
+        await j.screen(`${n}f-pause-menu`, pauseKeys);
+        await turn(portrait, `${n}g-pause-menu-portrait`, pauseKeys);
+        await j.tap('closePauseButton', 600);
+        await j.screen(`${n}h-match-portrait`, matchKeys);
+      }
+    }
+    await j.advance(1500);
+    await j.screen('14-won', ['wonMatchOK'], 30000);
+    await j.tap('wonMatchOK', 600);
+    await j.screen('15-main-menu', ['localChamps', 'statsButton']);
+
+    await j.tap('localChamps');
+    await j.screen('16-bout-selection', selectionKeys);
+    await turn(landscape, '17-bout-selection-landscape', selectionKeys);
+    await j.tap('backButton');
+    await j.screen('18-main-menu-landscape', ['localChamps', 'statsButton']);
+    await j.tap('localChamps');
+    await j.screen('19-bout-selection-landscape', selectionKeys);
+    await turn(portrait, '20-bout-selection-portrait', selectionKeys);
+    await j.tap('boutButtons2');
+    await j.screen('21-poster', ['background', 'posterHead', 'playerFace', 'enemyFace'], 2500, { mayMiss: true });
+    const atMatch = await j.advance(3000);
+    if (atMatch.scene !== 'game') throw new Error(`the twin's poster led to '${atMatch.scene}', not the match`);
+  });
+}
+
 // Pixel tolerance of the comparison: per channel out of 255, and the share of pixels that
 // may differ beyond it (edges smoothed a little differently by two GL implementations).
 const channelTolerance = 20;
@@ -228,4 +301,4 @@ async function steadyShot(j, player, file, leftOut) {
   throw new Error(`${file}: the ${player.name}'s screen never stood still`);
 }
 
-module.exports = { journey, 'to-match': toMatchOnArt, 'same-picture': samePicture };
+module.exports = { journey, 'to-match': toMatchOnArt, 'same-picture': samePicture, turns };
