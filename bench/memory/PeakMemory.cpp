@@ -38,7 +38,7 @@
 
 #ifdef BOXING_BENCH_WINDOW
 #include "engine/sdl/SdlPlatform.h"
-#include "game/ImageNames.h"
+#include "support/window/WindowGame.h"
 #else
 #include "engine/headless/HeadlessPlatform.h"
 #endif
@@ -177,12 +177,8 @@ try {
     FILE* out = stderr;
     ScratchFolder documents = documentsFolder("memory");
 #ifdef BOXING_BENCH_WINDOW
-    engine::sdl::SdlOptions options;
-    options.sizeGiven = true;  // 640 x 960: the "@2x" images, as on a phone
-    options.assetDir = assets();
-    options.documentsDir = documents.path();
-    options.firstImages = boxing::mainMenuImages();  // as the game opens its window
-    engine::sdl::SdlPlatform platform(options);
+    // 640 x 960: the "@2x" images, as on a phone, opened as the game opens its window.
+    engine::sdl::SdlPlatform platform(boxing::testkit::WindowGame::mainWindow(documents.path(), assets()));
     const char* backend = "window";
     texturesHeld = [&platform] {
         return ", textures " + std::to_string(platform.textures().textureCount()) + " (" +
