@@ -235,7 +235,8 @@ void slotIcon(cairo_t* cr, const SlotIcon& slot) {
         }
         glove(cr, 21, 13.5, 16, pi, slot.effect == SlotEffect::health ? red : orange);
     }
-    const std::string amount = (slot.effect == SlotEffect::block ? "-" : "") + range(slot.lo, slot.hi);
+    std::string amount = range(slot.lo, slot.hi);
+    if (slot.effect == SlotEffect::block) amount.insert(0, 1, '-');
     text(cr, amount, 20, 28.5, fittedSize(cr, amount, 12.5, 27), darker(ring, 0.35));
     if (slot.need > 0) {
         badge(cr, 33, 7, 6.2, ink, std::to_string(slot.need), white);

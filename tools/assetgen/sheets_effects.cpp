@@ -35,7 +35,7 @@ void defendedMarker(cairo_t* cr, double w, double h, int amount) {
     style::panel(cr, 0, 0, w, h, style::darkBlue, 7, 2);
     art::shield(cr, 22, h / 2, 26, style::blue);
     style::text(cr, "DEFENDED", 40, h / 2 - 9, 9, style::lighter(style::blue, 0.55), style::Align::Left);
-    art::outlinedText(cr, "-" + std::to_string(amount), 40, h / 2 + 7, 17, style::gold, style::ink, 3,
+    art::outlinedText(cr, std::string(1, '-').append(std::to_string(amount)), 40, h / 2 + 7, 17, style::gold, style::ink, 3,
                       style::Align::Left);
 }
 
@@ -48,7 +48,7 @@ void writeEffectSheets(AssetWriter& out) {
                        }, true);
     sheets::writeSheet(out, "plusstars.png", atlases::atlas("plusstars"),
                        [](cairo_t* cr, const std::string& name, double w, double h) {
-                           amountStar(cr, w, h, style::green, "+" + std::to_string(amountOf(name)));
+                           amountStar(cr, w, h, style::green, std::string(1, '+').append(std::to_string(amountOf(name))));
                        }, true);
     sheets::writeSheet(out, "defended.png", atlases::atlas("defended"),
                        [](cairo_t* cr, const std::string& name, double w, double h) {
