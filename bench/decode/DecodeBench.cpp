@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "engine/sdl/ImageFiles.h"
-#include "support/ScratchFolder.h"
+#include "support/Documents.h"
 
 namespace boxing::bench {
 namespace {
@@ -105,7 +105,7 @@ const std::string sheetName = "sprites/uispritesheet@2x.png";
 // The sheet as the game has it now, and as it was written before, both as files.
 class SheetFiles {
 public:
-    SheetFiles() : folder_("decode")
+    SheetFiles() : folder_(documentsFolder("decode"))
     {
         now_ = assets() / sheetName;
         before_ = folder_.path() / "uispritesheet-before.png";

@@ -37,9 +37,11 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "screens/Poster.h"
 #include "game/ImageNames.h"
-#include "support/GameRig.h"
+#include "game/Championship.h"
+#include "support/BenchGame.h"
 #include "support/Percentiles.h"
-#include "support/ScratchFolder.h"
+#include "support/Documents.h"
+#include "support/window/WindowGame.h"
 
 namespace boxing::bench {
 namespace {
@@ -71,32 +73,20 @@ std::vector<int> boutsToEnter()
 // No player sees a screen and taps on it in less than this.
 constexpr double quickestReactionMs = 250;
 
-// The game in a window, as main() opens it.
-class WindowGame {
+// The game in a window, as main() opens it, with the timings of its turns.
+class TimedWindowGame {
 public:
-    explicit WindowGame(const std::filesystem::path& documents)
-        : platform_(options(documents)), engine_(platform_, std::make_unique<engine::SeededRandom>(1)), rig_(engine_)
+    explicit TimedWindowGame(const std::filesystem::path& documents) : game_(testkit::WindowGame::mainWindow(documents))
     {
-        platform_.refreshWindowSize();
-        engine_.refreshViewport();
         frame(0);
     }
 
-    GameRig& rig() { return rig_; }
-    engine::Engine& engine() { return engine_; }
+    GameRig& rig() { return game_.rig(); }
+    engine::Engine& engine() { return game_.engine(); }
 
     // One turn of the game's frame loop: the frame drawn and presented if it changed, then
     // the work between frames.
-    void frame(engine::Ms step)
-    {
-        engine_.advance(step);
-        if (engine_.renderIfChanged()) {
-            platform_.present();
-        } else {
-            platform_.keepFrame();
-        }
-        platform_.workBetweenFrames();
-    }
+    void frame(engine::Ms step) { game_.frame(step); }
 
     // Real turns at 60 a second until the images named for the next screen are ready and
     // what the last screen gave back is gone: at least a player's reaction time, at most
@@ -112,7 +102,8 @@ public:
             longestTurnMs_ = std::max(longestTurnMs_, spent);
             if (spent < 16.7) std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int>((16.7 - spent) * 1e3)));
         } while (msSince(start) < shortest ||
-                 ((!platform_.textures().prefetchSettled() || platform_.hasWorkBetweenFrames()) && msSince(start) < longest));
+                 ((!game_.platform().textures().prefetchSettled() || game_.platform().hasWorkBetweenFrames()) &&
+                  msSince(start) < longest));
     }
 
     // Times one entry: `go` asks for the screen; then its first frame is drawn and presented.
@@ -122,9 +113,9 @@ public:
     {
         const auto start = Clock::now();
         go();
-        engine_.settle();
-        engine_.render();
-        platform_.present();
+        game_.engine().settle();
+        game_.engine().render();
+        game_.platform().present();
         return msSince(start);
     }
 
@@ -132,23 +123,7 @@ public:
     double longestTurnMs() const { return longestTurnMs_; }
 
 private:
-    static engine::sdl::SdlOptions options(const std::filesystem::path& documents)
-    {
-        engine::sdl::SdlOptions o;
-        o.sizeGiven = true;  // 640 x 960: the "@2x" images
-        if (const char* assets = std::getenv("BOXING_ASSETS")) {
-            o.assetDir = assets;
-        } else {
-            o.assetDir = BOXING_ASSET_DIR;
-        }
-        o.documentsDir = documents;
-        o.firstImages = mainMenuImages();
-        return o;
-    }
-
-    engine::sdl::SdlPlatform platform_;
-    engine::Engine engine_;
-    GameRig rig_;
+    testkit::WindowGame game_;
     double longestTurnMs_ = 0;
 };
 
@@ -161,8 +136,8 @@ void WindowEnterEveryScreen(benchmark::State& state)
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     std::map<std::string, std::vector<double>> entries;
     try {
-        ScratchFolder documents("enter");
-        WindowGame game(documents.path());
+        ScratchFolder documents = documentsFolder("enter");
+        TimedWindowGame game(documents.path());
         GameRig& rig = game.rig();
         GameState& s = rig.state();
         // Every bout open, so that every screen shows all it can.
@@ -225,7 +200,7 @@ void WindowEnterEveryScreen(benchmark::State& state)
                 if (rig.scene() != "gui") return fail("the pause menu did not quit");
             }
             for (int bout : boutsToEnter()) {
-                s.champSelection = championshipOf(bout);
+                s.champSelection = std::string(Championship::ofBout(bout).stored());
                 entries["bout selection " + s.champSelection].push_back(visit("levelselect"));
                 game.lookAtScreen(quickestTapMs);
                 if (bout % 10 == 2) {

@@ -22,8 +22,9 @@
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "game/ImageNames.h"
-#include "support/GameRig.h"
-#include "support/ScratchFolder.h"
+#include "support/BenchGame.h"
+#include "support/Documents.h"
+#include "support/window/WindowGame.h"
 
 namespace boxing::bench {
 namespace {
@@ -55,22 +56,16 @@ void idleOn(benchmark::State& state, const std::string& scene)
 {
     try {
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
-        ScratchFolder documents("idle");
-        engine::sdl::SdlOptions options;
-        options.sizeGiven = true;
-        options.assetDir = std::getenv("BOXING_ASSETS") ? std::getenv("BOXING_ASSETS") : BOXING_ASSET_DIR;
-        options.documentsDir = documents.path();
-        options.firstImages = mainMenuImages();
-        engine::sdl::SdlPlatform platform(options);
-        engine::Engine engine(platform, std::make_unique<engine::SeededRandom>(1));
-        GameRig rig(engine);
-        platform.refreshWindowSize();
-        engine.refreshViewport();
+        ScratchFolder documents = documentsFolder("idle");
+        testkit::WindowGame game(testkit::WindowGame::mainWindow(documents.path()));
+        engine::sdl::SdlPlatform& platform = game.platform();
+        engine::Engine& engine = game.engine();
+        GameRig& rig = game.rig();
         if (scene == "levelselect") {
             rig.state().champSelection = "local";
             rig.visit("levelselect");
         }
-        engine::sdl::FrameLoop loop(engine, platform);
+        engine::sdl::FrameLoop& loop = game.window().loop();
         const engine::Ms measured = measuredMs();
         double cpuAtStart = 0;
         Clock::time_point wallAtStart;

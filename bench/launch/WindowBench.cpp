@@ -28,9 +28,10 @@
 #include "launch/BareWindow.h"
 #include "game/ImageNames.h"
 #include "support/EffectsOnScreen.h"
-#include "support/GameRig.h"
+#include "support/BenchGame.h"
 #include "support/Percentiles.h"
-#include "support/ScratchFolder.h"
+#include "support/Documents.h"
+#include "support/window/WindowGame.h"
 
 extern char** environ;
 
@@ -44,11 +45,7 @@ double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-std::string assets()
-{
-    if (const char* override = std::getenv("BOXING_ASSETS")) return override;
-    return BOXING_ASSET_DIR;
-}
+std::string assets() { return assetFolder().string(); }
 
 // The game binary timed as a whole program: this build's, or BOXING_BENCH_GAME_BINARY (with
 // BOXING_ASSETS for its assets) to pair another build's game with the same bare program.
@@ -61,12 +58,7 @@ std::string gameBinary()
 // The game's window: 320 x 480 points at scale 2, as the game opens it by default.
 engine::sdl::SdlOptions windowOptions(const std::filesystem::path& documents)
 {
-    engine::sdl::SdlOptions options;
-    options.sizeGiven = true;
-    options.assetDir = assets();
-    options.documentsDir = documents;
-    options.firstImages = mainMenuImages();  // as main() opens the window
-    return options;
+    return testkit::WindowGame::mainWindow(documents, assets());
 }
 
 // A window that cannot be opened (no display) fails the benchmark, not the program.
@@ -125,7 +117,7 @@ void LaunchToFirstMenuFrame(benchmark::State& state)
 {
     guarded(state, [&] {
         useDummyAudioUnlessSet();
-        ScratchFolder documents("launch");
+        ScratchFolder documents = documentsFolder("launch");
         const auto options = windowOptions(documents.path());
         LaunchPhases phases;
         bool launched = false;
@@ -224,7 +216,7 @@ void timeProgram(benchmark::State& state, const std::vector<std::string>& args)
 // dynamic linking, launch, one frame, and its shutdown.
 void ProcessGameOneFrame(benchmark::State& state)
 {
-    ScratchFolder documents("process");
+    ScratchFolder documents = documentsFolder("process");
     timeProgram(state, {gameBinary(), "--width", "640", "--height", "960", "--scale", "2", "--frames", "1",
                         "--assets", assets(), "--documents", documents.path().string()});
 }
@@ -318,7 +310,7 @@ ProgramRun runToFirstFrame(const std::vector<std::string>& args)
 void LaunchPairedWithBareProgram(benchmark::State& state)
 {
     useDummyAudioUnlessSet();
-    ScratchFolder documents("paired");
+    ScratchFolder documents = documentsFolder("paired");
     const std::vector<std::string> game{gameBinary(), "--width", "640", "--height", "960", "--scale", "2",
                                         "--frames", "1", "--assets", assets(), "--documents",
                                         documents.path().string(), "--verbose"};
@@ -377,7 +369,7 @@ std::optional<double> quitToProcessGone(const std::vector<std::string>& args)
 void QuitToProcessGone(benchmark::State& state)
 {
     useDummyAudioUnlessSet();
-    ScratchFolder documents("quit");
+    ScratchFolder documents = documentsFolder("quit");
     const std::vector<std::string> game{gameBinary(), "--width", "640", "--height", "960", "--scale", "2",
                                         "--assets", assets(), "--documents", documents.path().string(), "--verbose"};
     // Warm-up: the first run also creates the saved files.
@@ -410,11 +402,12 @@ void WindowMatchFrameEveryEffect(benchmark::State& state)
         useDummyAudioUnlessSet();
         const bool vsync = state.range(0) != 0;
         SDL_SetHint(SDL_HINT_RENDER_VSYNC, vsync ? "1" : "0");
-        ScratchFolder documents("frame");
+        ScratchFolder documents = documentsFolder("frame");
         {
-            engine::sdl::SdlPlatform platform(windowOptions(documents.path()));
-            engine::Engine engine(platform, std::make_unique<engine::SeededRandom>(1));
-            GameRig rig(engine);
+            testkit::WindowGame game(windowOptions(documents.path()));
+            engine::sdl::SdlPlatform& platform = game.platform();
+            engine::Engine& engine = game.engine();
+            GameRig& rig = game.rig();
             if (!showEveryEffect(rig, 41)) {
                 state.SkipWithError("the match did not come up");
             } else {

@@ -11,7 +11,8 @@
 
 #include "match/Match.h"
 #include "support/EffectsOnScreen.h"
-#include "support/HeadlessGame.h"
+#include "game/Championship.h"
+#include "support/BenchGame.h"
 #include "support/Percentiles.h"
 
 namespace boxing::bench {
@@ -64,7 +65,7 @@ void reportThreadTimes(benchmark::State& state, const ThreadTimes& start, double
 // "p99_ms" is steadier on a busy machine.
 void EnterMatchEveryBout(benchmark::State& state)
 {
-    HeadlessGame game;
+    BenchGame game;
     GameRig& rig = game.rig();
     std::vector<std::vector<double>> perBout(boutCount + 1);
     std::vector<double> all;
@@ -76,7 +77,7 @@ void EnterMatchEveryBout(benchmark::State& state)
         for (int bout = 1; bout <= boutCount; ++bout) {
             rig.visit("dummy");
             rig.state().levelSelect = bout;
-            rig.state().champSelection = championshipOf(bout);
+            rig.state().champSelection = std::string(Championship::ofBout(bout).stored());
             const auto start = Clock::now();
             rig.visit("game");
             const double setUp = secondsSince(start);
@@ -142,7 +143,7 @@ void runFrames(benchmark::State& state, GameRig& rig, engine::headless::Headless
 
 void MatchFrameEveryEffect(benchmark::State& state)
 {
-    HeadlessGame game;
+    BenchGame game;
     if (!showEveryEffect(game.rig(), static_cast<int>(state.range(0)))) {
         state.SkipWithError("the match did not come up");
         return;
@@ -154,7 +155,7 @@ BENCHMARK(MatchFrameEveryEffect)->Arg(41)->Unit(benchmark::kMicrosecond);
 // The same screen at rest (the player's turn, no list open), for comparison.
 void MatchFrameAtRest(benchmark::State& state)
 {
-    HeadlessGame game;
+    BenchGame game;
     GameRig& rig = game.rig();
     if (!rig.enterBout(static_cast<int>(state.range(0)))) {
         state.SkipWithError("the match did not come up");
@@ -181,7 +182,7 @@ void recordBout(benchmark::State& state, const GameRig::BoutRun& run, double& ga
 
 void WholeBout(benchmark::State& state)
 {
-    HeadlessGame game;
+    BenchGame game;
     GameRig& rig = game.rig();
     const int bout = static_cast<int>(state.range(0));
     double gameSeconds = 0;
@@ -210,7 +211,7 @@ BENCHMARK(WholeBout)->Arg(1)->Arg(21)->Arg(41)->UseRealTime()->Unit(benchmark::k
 // All sixty bouts in turn, 1 to 60, in one iteration.
 void WholeBoutAllSixty(benchmark::State& state)
 {
-    HeadlessGame game;
+    BenchGame game;
     GameRig& rig = game.rig();
     double gameSeconds = 0;
     double moves = 0;

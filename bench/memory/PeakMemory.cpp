@@ -32,12 +32,13 @@
 
 #include "engine/Engine.h"
 #include "engine/Random.h"
-#include "support/GameRig.h"
-#include "support/ScratchFolder.h"
+#include "game/Championship.h"
+#include "support/BenchGame.h"
+#include "support/Documents.h"
 
 #ifdef BOXING_BENCH_WINDOW
 #include "engine/sdl/SdlPlatform.h"
-#include "game/ImageNames.h"
+#include "support/window/WindowGame.h"
 #else
 #include "engine/headless/HeadlessPlatform.h"
 #endif
@@ -54,11 +55,7 @@ long peakKiB()
     return usage.ru_maxrss;  // KiB on Linux
 }
 
-std::filesystem::path assets()
-{
-    if (const char* override = std::getenv("BOXING_ASSETS")) return override;
-    return BOXING_ASSET_DIR;
-}
+std::filesystem::path assets() { return assetFolder(); }
 
 // The resident memory now, from /proc (0 where there is none).
 long currentKiB()
@@ -118,7 +115,7 @@ RunMemory playRun(GameRig& rig, const std::vector<int>& bouts, const std::functi
     int& failures = memory.failures;
     for (int bout : bouts) {
         GameState& s = rig.state();
-        s.champSelection = championshipOf(bout);
+        s.champSelection = std::string(Championship::ofBout(bout).stored());
         s.levelSelect = bout;
         rig.visit("levelselect");
         wait(rig, 500, frame);
@@ -178,14 +175,10 @@ try {
 
     // The game's own log goes to standard output; the report goes to standard error.
     FILE* out = stderr;
-    ScratchFolder documents("memory");
+    ScratchFolder documents = documentsFolder("memory");
 #ifdef BOXING_BENCH_WINDOW
-    engine::sdl::SdlOptions options;
-    options.sizeGiven = true;  // 640 x 960: the "@2x" images, as on a phone
-    options.assetDir = assets();
-    options.documentsDir = documents.path();
-    options.firstImages = boxing::mainMenuImages();  // as the game opens its window
-    engine::sdl::SdlPlatform platform(options);
+    // 640 x 960: the "@2x" images, as on a phone, opened as the game opens its window.
+    engine::sdl::SdlPlatform platform(boxing::testkit::WindowGame::mainWindow(documents.path(), assets()));
     const char* backend = "window";
     texturesHeld = [&platform] {
         return ", textures " + std::to_string(platform.textures().textureCount()) + " (" +

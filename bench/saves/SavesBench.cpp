@@ -23,7 +23,7 @@
 #include "progress/SavedFormats.h"
 #include "progress/Statistics.h"
 #include "support/Percentiles.h"
-#include "support/ScratchFolder.h"
+#include "support/Documents.h"
 
 namespace boxing::bench {
 namespace {
@@ -32,7 +32,7 @@ using Clock = std::chrono::steady_clock;
 
 // A launched store over a folder of its own, with every file created, in bout 7.
 struct StoreRig {
-    ScratchFolder folder{"saves"};
+    ScratchFolder folder = documentsFolder("saves");
     engine::Logger log;
     engine::Storage storage{folder.path(), log};
     GameState state;

@@ -1,7 +1,7 @@
 #include "support/EffectsOnScreen.h"
 
 #include "match/Match.h"
-#include "support/GameRig.h"
+#include "support/BenchGame.h"
 
 namespace boxing::bench {
 

@@ -3,9 +3,9 @@
 // list open, defended markers on both sides, the opponent's punch, the opponent-turn
 // banner fading in, the grey overlay half in, and all eight damage and plus stars drifting.
 
-namespace boxing::bench {
+#include "support/BenchGame.h"
 
-class GameRig;
+namespace boxing::bench {
 
 // Enters `bout`, waits for the player's turn and puts every effect on screen. False when
 // the match did not come up.

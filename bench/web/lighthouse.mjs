@@ -13,9 +13,10 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { startServer } from '../../web/serve.mjs';
+
 const here = dirname(fileURLToPath(import.meta.url));
 const require = createRequire(import.meta.url);
-const { startServer } = require(join(here, '..', '..', 'web', 'test', 'lib', 'server.js'));
 const { findChromium } = require(join(here, '..', '..', 'web', 'test', 'lib', 'chromium.js'));
 
 const options = { runs: '3' };

@@ -1,6 +1,6 @@
 #!/usr/bin/env node
-// The web build's figures in headless Chromium, over the plain static server, with the
-// browser tests' driver:
+// The web build's figures in headless Chromium, over the shipped static server
+// (web/serve.mjs), with the browser tests' driver:
 // - first visit (new profile) and revisit (same profile: the browser's cache and
 //   IndexedDB) to the first menu frame, with 4x CPU slowdown and a 10 Mbit/s, 40 ms link;
 // - the bytes fetched before that first frame and in all (by the time the match shows),
@@ -165,11 +165,11 @@ async function main() {
   try {
     require.resolve('puppeteer-core', { paths: [driver] });
   } catch (_) {
-    console.log('bench web: puppeteer-core is not installed (scripts/setup runs npm ci in web/test); left out');
+    console.log('bench web: puppeteer-core is not installed (scripts/setup-tests runs npm ci in web/test); left out');
     process.exit(77);
   }
   const { findChromium, launchChromium } = require(path.join(driver, 'chromium'));
-  const { startServer } = require(path.join(driver, 'server'));
+  const { startServer } = require(path.join(driver, 'serve'));
   const { Twin } = require(path.join(driver, 'twin'));
   const { BrowserPlayer } = require(path.join(driver, 'browser-player'));
   const { Journey } = require(path.join(driver, 'journey'));
@@ -177,7 +177,7 @@ async function main() {
   const { shapes } = require(path.join(driver, 'shapes'));
   const chromium = findChromium();
   if (!chromium) {
-    console.log('bench web: no chromium on PATH (scripts/setup installs it); left out');
+    console.log('bench web: no chromium on PATH (scripts/setup-tests installs it); left out');
     process.exit(77);
   }
   const probe = fs.readFileSync(path.join(__dirname, 'probe.js'), 'utf8');

@@ -4,6 +4,7 @@
 #include "ArtFiles.h"
 
 #include "match/roster/RosterImages.h"
+#include "support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -88,8 +89,8 @@ TEST(ArtFiles, DrawingAgainGivesTheSameImagesByteForByte) {
     namespace fs = std::filesystem;
     const fs::path generator = fs::path(BOXING_BINARY_DIR) / "tools" / "assetgen" / "assetgen";
     ASSERT_TRUE(fs::exists(generator)) << generator;
-    const fs::path again = fs::temp_directory_path() / ("art-again-" + std::to_string(::getpid()));
-    fs::remove_all(again);
+    const boxing::testkit::ScratchFolder scratch("art-again");
+    const fs::path again = scratch.path() / "assets";
     const std::string command = "\"" + generator.string() + "\" \"" + again.string() + "\" > /dev/null 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     for (const Promise& p : promisedImages()) {
@@ -97,7 +98,6 @@ TEST(ArtFiles, DrawingAgainGivesTheSameImagesByteForByte) {
             EXPECT_TRUE(contents(again / name) == contents(assetPath(name))) << name << " differs between runs";
         }
     }
-    fs::remove_all(again);
 }
 
 }  // namespace

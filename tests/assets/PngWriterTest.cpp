@@ -3,6 +3,7 @@
 // for opaque surfaces, and for a width whose rows are padded in memory.
 
 #include "PngWriter.h"
+#include "support/ScratchFolder.h"
 
 #include <cairo.h>
 #include <png.h>
@@ -89,12 +90,8 @@ struct Case {
 
 class PngWriterTest : public ::testing::TestWithParam<Case> {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("png-writer-" + std::to_string(::getpid()) + "-" + GetParam().name);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    boxing::testkit::ScratchFolder scratch_{"png-writer"};
+    const fs::path dir_ = scratch_.path();
 };
 
 TEST_P(PngWriterTest, DecodesToThePixelsOfCairosOwnWriter) {

@@ -93,7 +93,7 @@ int Journey::run()
 {
     for (const char* program : {"Xvfb", "xdotool"}) {
         if (!onPath(program)) {
-            std::cout << "e2e " << shape_.name << ": " << program << " is not installed (scripts/setup installs it); skipping\n";
+            std::cout << "e2e " << shape_.name << ": " << program << " is not installed (scripts/setup-tests installs it); skipping\n";
             return 77;
         }
     }

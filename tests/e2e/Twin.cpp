@@ -23,40 +23,34 @@ engine::Rect intersection(const engine::Rect& a, const engine::Rect& b)
 
 Twin::Twin(const std::filesystem::path& assets, const std::filesystem::path& documents, int windowWidth,
            int windowHeight, double artScale)
+    : game_([&] {
+          boxing::testkit::HeadlessGame::Options options;
+          options.assets = assets;
+          options.documents = documents;
+          options.windowWidth = windowWidth;
+          options.windowHeight = windowHeight;
+          options.imageScale = artScale;
+          options.random = boxing::testkit::seededRandom([](int) { return 1U; });
+          return options;
+      }())
 {
-    engine::headless::HeadlessOptions options;
-    options.assetDir = assets;
-    options.documentsDir = documents;
-    options.windowWidth = windowWidth;
-    options.windowHeight = windowHeight;
-    options.imageScale = artScale;
-    driver_ = std::make_unique<engine::headless::Driver>(options, std::make_unique<engine::SeededRandom>(1));
-    app_ = std::make_unique<boxing::App>(driver_->engine());
-    app_->startUp();
-    driver_->engine().settle();
 }
 
-Twin::~Twin()
-{
-    app_.reset();
-    driver_.reset();
-}
+std::string Twin::scene() { return driver().engine().scenes().currentName(); }
 
-std::string Twin::scene() { return driver_->engine().scenes().currentName(); }
+bool Twin::shown(const std::string& name) { return driver().isShown(name); }
 
-bool Twin::shown(const std::string& name) { return driver_->isShown(name); }
+void Twin::advance(engine::Ms ms) { driver().advance(ms); }
 
-void Twin::advance(engine::Ms ms) { driver_->advance(ms); }
+void Twin::pressBack() { driver().pressKey("back"); }
 
-void Twin::pressBack() { driver_->pressKey("back"); }
+void Twin::resize(int windowWidth, int windowHeight) { driver().resize(windowWidth, windowHeight); }
 
-void Twin::resize(int windowWidth, int windowHeight) { driver_->resize(windowWidth, windowHeight); }
-
-const engine::Viewport& Twin::viewport() { return driver_->engine().viewport(); }
+const engine::Viewport& Twin::viewport() { return driver().engine().viewport(); }
 
 std::optional<WindowPoint> Twin::clickPointOf(const std::string& name)
 {
-    const auto object = driver_->find(name);
+    const auto object = driver().find(name);
     if (!object || !object->isEffectivelyVisible()) return std::nullopt;
     const engine::Rect bounds = object->contentBounds();
     const engine::Viewport& v = viewport();
@@ -75,7 +69,7 @@ std::optional<WindowPoint> Twin::clickPointOf(const std::string& name)
             const WindowPoint w = toWindow(engine::Point{bounds.x + fx * bounds.width, bounds.y + fy * bounds.height});
             // The touch lands where the window pixel's centre lies.
             const engine::Point back = v.windowToContent(engine::Point{w.x + 0.5, w.y + 0.5});
-            if (engine::TouchDispatcher::hitTest(driver_->engine().sceneLayer(), back) == button) return w;
+            if (engine::TouchDispatcher::hitTest(driver().engine().sceneLayer(), back) == button) return w;
         }
     }
     return std::nullopt;
@@ -83,7 +77,7 @@ std::optional<WindowPoint> Twin::clickPointOf(const std::string& name)
 
 std::optional<engine::Rect> Twin::windowBoundsOf(const std::string& name)
 {
-    const auto object = driver_->find(name);
+    const auto object = driver().find(name);
     if (!object || !object->isEffectivelyVisible()) return std::nullopt;
     const engine::Rect bounds = object->contentBounds();
     const engine::Point topLeft = viewport().contentToWindow(engine::Point{bounds.x, bounds.y});
@@ -94,25 +88,25 @@ std::optional<engine::Rect> Twin::windowBoundsOf(const std::string& name)
 void Twin::click(WindowPoint point)
 {
     const engine::Point p = viewport().windowToContent(engine::Point{point.x + 0.5, point.y + 0.5});
-    driver_->tap(p);
+    driver().tap(p);
 }
 
 ScreenExpectation Twin::expect(const std::string& screen, const std::vector<std::string>& keys, ImageCache& images)
 {
-    engine::Engine& engine = driver_->engine();
+    engine::Engine& engine = driver().engine();
     const engine::Viewport& v = viewport();
     ScreenExpectation expectation;
     expectation.screen = screen;
     expectation.viewport = v;
     engine.render();
-    expectation.frame = std::make_shared<FrameModel>(driver_->platform().lastFrame(), images, v.visibleScreen());
+    expectation.frame = std::make_shared<FrameModel>(driver().platform().lastFrame(), images, v.visibleScreen());
     if (scene().empty()) expectation.problems.push_back("the twin shows no screen");
 
     // A pixel and its neighbours one and a half window pixels away: small pictures full of
     // lettering still have such spots.
     const double reach = 1.6 / v.scale();
     for (const std::string& name : keys) {
-        const auto object = driver_->find(name);
+        const auto object = driver().find(name);
         if (!object || !object->isEffectivelyVisible()) {
             expectation.problems.push_back("key object '" + name + "' does not show on the twin's '" + scene() + "'");
             continue;
@@ -120,7 +114,7 @@ ScreenExpectation Twin::expect(const std::string& screen, const std::vector<std:
         // The object's own pixels: where the screen differs with and without it.
         object->isVisible = false;
         engine.render();
-        const FrameModel without(driver_->platform().lastFrame(), images, v.visibleScreen());
+        const FrameModel without(driver().platform().lastFrame(), images, v.visibleScreen());
         object->isVisible = true;
         engine.render();
 
@@ -152,9 +146,9 @@ KnockoutScene Twin::knockoutScene()
 {
     KnockoutScene scene;
     scene.viewport = viewport();
-    driver_->engine().render();
-    scene.calls = driver_->platform().lastFrame();
-    const auto sprite = driver_->findAs<engine::Sprite>("enemySprite");
+    driver().engine().render();
+    scene.calls = driver().platform().lastFrame();
+    const auto sprite = driver().findAs<engine::Sprite>("enemySprite");
     scene.lyingStill = sprite && sprite->isEffectivelyVisible() && sprite->sequence() == "ko" && !sprite->isPlaying();
     return scene;
 }

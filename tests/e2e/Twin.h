@@ -14,6 +14,7 @@
 #include "engine/Viewport.h"
 #include "engine/headless/Driver.h"
 #include "app/App.h"
+#include "support/HeadlessGame.h"
 
 namespace e2e {
 
@@ -53,7 +54,6 @@ public:
     // artScale: the game's --scale, which chooses its "@2x" images.
     Twin(const std::filesystem::path& assets, const std::filesystem::path& documents, int windowWidth,
          int windowHeight, double artScale);
-    ~Twin();
     Twin(const Twin&) = delete;
     Twin& operator=(const Twin&) = delete;
 
@@ -78,8 +78,9 @@ public:
     KnockoutScene knockoutScene();
 
 private:
-    std::unique_ptr<engine::headless::Driver> driver_;
-    std::unique_ptr<boxing::App> app_;
+    engine::headless::Driver& driver() { return game_.driver(); }
+
+    boxing::testkit::HeadlessGame game_;
 };
 
 }  // namespace e2e

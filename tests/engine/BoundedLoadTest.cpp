@@ -32,7 +32,7 @@ std::string nested(int depth, const std::string& inside = "") {
 
 class BoundedLoad : public ::testing::Test {
 protected:
-    enginetest::TempDir dir;
+    boxing::testkit::ScratchFolder dir{"engine-test"};
     Logger log;
     Storage storage{dir.path(), log};
     BoundedLoad() { log.keepLines(true); }

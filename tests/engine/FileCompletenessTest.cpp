@@ -48,7 +48,7 @@ class FileCompleteness : public ::testing::TestWithParam<FileCase> {};
 
 TEST_P(FileCompleteness, TellsAFileCutShortFromAWholeOne) {
     const FileCase& c = GetParam();
-    enginetest::TempDir dir;
+    boxing::testkit::ScratchFolder dir{"engine-test"};
     const fs::path file = dir.path() / c.name;
     std::ofstream(file, std::ios::binary) << c.bytes;
     for (const auto& verdict : {cutShort(file), cutShort(c.name, c.bytes)}) {
@@ -62,7 +62,7 @@ TEST_P(FileCompleteness, TellsAFileCutShortFromAWholeOne) {
 }
 
 std::string pngOf(int width, int height) {
-    enginetest::TempDir dir;
+    boxing::testkit::ScratchFolder dir{"engine-test"};
     enginetest::writePng(dir.path() / "a.png", width, height);
     return enginetest::readText(dir.path() / "a.png");
 }

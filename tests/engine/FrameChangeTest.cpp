@@ -67,7 +67,7 @@ public:
     std::shared_ptr<engine::Sprite> sprite;
 
 private:
-    enginetest::TempDir assets_;
+    boxing::testkit::ScratchFolder assets_{"engine-test"};
 };
 
 TEST(UnchangedScreen, IsDrawnOnceAndThenNotAgainHoweverLongItStays) {

@@ -36,7 +36,7 @@ void PrintTo(const SizeCase& c, std::ostream* os) {
 class ImageSizes : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(ImageSizes, ComeFromTheFileHeaders) {
-    enginetest::TempDir assets;
+    boxing::testkit::ScratchFolder assets{"engine-test"};
     enginetest::writePng(assets.path() / "ring.png", 320, 480);
     enginetest::writePng(assets.path() / "ring@2x.png", 640, 960);
     enginetest::writeJpegHeader(assets.path() / "sprites/papertop.jpg", 380, 150);
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testCase) { return testCase.param.title; });
 
 TEST(HeadlessAudio, CallsCarryTheTimeOfTheHandlerThatMadeThem) {
-    enginetest::TempDir assets;
+    boxing::testkit::ScratchFolder assets{"engine-test"};
     enginetest::writeText(assets.path() / "punch.mp3", "sound");
     HeadlessOptions options;
     options.assetDir = assets.path();
@@ -108,7 +108,7 @@ TEST(HeadlessAudio, CallsCarryTheTimeOfTheHandlerThatMadeThem) {
 }
 
 TEST(HeadlessAudio, ASoundLoadsOnEveryVisitAndAMissingOneOnceItIsThere) {
-    enginetest::TempDir assets;
+    boxing::testkit::ScratchFolder assets{"engine-test"};
     enginetest::writeText(assets.path() / "punch.mp3", "sound");
     HeadlessOptions options;
     options.assetDir = assets.path();
@@ -132,7 +132,7 @@ TEST(HeadlessPlatform, OwnTemporaryDocumentsFolderGoesAwayAndAGivenOneStays) {
     }
     EXPECT_FALSE(fs::exists(own));
 
-    enginetest::TempDir given;
+    boxing::testkit::ScratchFolder given{"engine-test"};
     {
         HeadlessOptions options;
         options.documentsDir = given.path();

@@ -52,7 +52,7 @@ std::vector<std::string> withoutStamps(const std::vector<std::string>& lines) {
 
 class LogFile : public ::testing::Test {
 protected:
-    enginetest::TempDir dir;
+    boxing::testkit::ScratchFolder dir{"engine-test"};
     std::ostringstream terminal;
     std::shared_ptr<LogOutput> output = std::make_shared<LogOutput>(&terminal);
     Logger log{output};

@@ -27,7 +27,7 @@ using engine::Storage;
 
 class SaveHazardsTest : public ::testing::Test {
 protected:
-    enginetest::TempDir dir;
+    boxing::testkit::ScratchFolder dir{"engine-test"};
     Logger log;
     SaveHazardsTest() { log.keepLines(true); }
     fs::path at(const std::string& name) const { return dir.path() / name; }
@@ -100,7 +100,7 @@ class LinksAtTemporaryNames : public SaveHazardsTest, public ::testing::WithPara
 // stays as it was, and the saved file is a plain file of the folder.
 TEST_P(LinksAtTemporaryNames, AreNeverFollowed) {
     const PlantedLink& c = GetParam();
-    enginetest::TempDir outside;
+    boxing::testkit::ScratchFolder outside{"engine-test"};
     const fs::path victim = outside.path() / "victim.txt";
     enginetest::writeText(victim, "not the game's");
     write("winTable.json", "[0]");

@@ -79,7 +79,7 @@ class CompletingAtLaunch : public ::testing::TestWithParam<LaunchCase> {};
 
 TEST_P(CompletingAtLaunch, LeavesTheFilesAsAWholeNumberOfBatches) {
     const LaunchCase& c = GetParam();
-    enginetest::TempDir dir;
+    boxing::testkit::ScratchFolder dir{"engine-test"};
     enginetest::writeText(dir.path() / "healthDamageDealtTable.json", "[0,4,0]");
     enginetest::writeText(dir.path() / "globalMatchMovesTable.json", "[0,0,0]");
     c.leave(dir.path());

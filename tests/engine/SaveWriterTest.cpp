@@ -27,7 +27,7 @@ using engine::SaveWriter;
 
 class SaveWriterTest : public ::testing::Test {
 protected:
-    enginetest::TempDir dir;
+    boxing::testkit::ScratchFolder dir{"engine-test"};
     Logger log;
     SaveWriterTest() { log.keepLines(true); }
     std::string read(const std::string& file) { return enginetest::readText(dir.path() / file); }

@@ -168,7 +168,7 @@ namespace {
 // A screen's images go with it: once it is discarded its textures are given back, and the
 // next screen loads what it needs afresh.
 TEST(SceneImages, TexturesOfADiscardedSceneAreReleasedBeforeTheNextIsBuilt) {
-    enginetest::TempDir assets;
+    boxing::testkit::ScratchFolder assets{"engine-test"};
     enginetest::writePng(assets.path() / "ring.png", 32, 48);
     engine::headless::HeadlessOptions options;
     options.assetDir = assets.path();

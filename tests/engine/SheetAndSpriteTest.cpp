@@ -58,7 +58,7 @@ public:
     std::unique_ptr<Driver> driver;
 
 private:
-    enginetest::TempDir assets_;
+    boxing::testkit::ScratchFolder assets_{"engine-test"};
 };
 
 void expectRect(const Rect& actual, const Rect& expected, const std::string& what) {

@@ -21,7 +21,7 @@ using nlohmann::json;
 
 class StorageTest : public ::testing::Test {
 protected:
-    enginetest::TempDir dir;
+    boxing::testkit::ScratchFolder dir{"engine-test"};
     Logger log;
     Storage storage{dir.path(), log};
     StorageTest() { log.keepLines(true); }

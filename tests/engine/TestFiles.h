@@ -1,23 +1,12 @@
 #pragma once
-// Temporary folders and tiny image files for the engine's tests.
+// Tiny image and text files for the engine's tests (their folders: support/ScratchFolder.h).
 
 #include <filesystem>
 #include <string>
 
+#include "support/ScratchFolder.h"
+
 namespace enginetest {
-
-// A fresh folder, removed with everything in it at the end of the test.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // A valid PNG of the given pixel size (one transparent row per line, uncompressed).
 void writePng(const std::filesystem::path& file, int width, int height);

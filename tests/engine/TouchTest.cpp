@@ -34,7 +34,7 @@ public:
     engine::Engine& engine() { return driver_->engine(); }
 
 private:
-    enginetest::TempDir assets_;
+    boxing::testkit::ScratchFolder assets_{"engine-test"};
     std::unique_ptr<Driver> driver_;
 };
 

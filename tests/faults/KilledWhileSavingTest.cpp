@@ -38,6 +38,7 @@
 #include "progress/ProgressStore.h"
 #include "progress/SavedFormats.h"
 #include "progress/SavedTable.h"
+#include "support/ScratchFolder.h"
 
 namespace boxing {
 namespace {
@@ -199,17 +200,8 @@ unsigned chosenSeed()
 
 class KilledWhileSaving : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "boxing-faults-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
+    boxing::testkit::ScratchFolder scratch_{"faults"};
+    const fs::path folder_ = scratch_.path();
 
     // Each file whole, one of its versions, and not older than the one seen before; a
     // message naming the first that is not.
@@ -268,7 +260,6 @@ protected:
         for (const auto& file : files) saver.save(file, false, 0);
     }
 
-    fs::path folder_;
     std::map<std::string, int> lastSeen_;
 };
 

@@ -28,6 +28,7 @@
 #include "game/GameState.h"
 #include "progress/ProgressStore.h"
 #include "progress/SavedTable.h"
+#include "support/ScratchFolder.h"
 
 namespace {
 
@@ -52,47 +53,19 @@ const std::vector<std::string>& savedFilesInLoadOrder()
     return files;
 }
 
-// In memory where there is a RAM disk: every save flushes to the disk, and on a real disk
-// that alone would slow the fuzzing down a hundredfold.
-fs::path scratchRoot()
-{
-    std::error_code ec;
-    if (fs::is_directory("/dev/shm", ec)) return "/dev/shm";
-    return fs::temp_directory_path();
-}
-
-// The documents folder of every run, removed when the fuzzer ends.
-class ScratchFolder {
-public:
-    ScratchFolder()
-    {
-        std::string pattern = (scratchRoot() / "boxing-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) fail("cannot make a temporary folder");
-        path_ = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 std::string readFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The documents folder is one level down, so that a write outside it can be seen.
-const ScratchFolder& scratch()
+// The folder of every run, removed when the fuzzer ends; the documents folder is one level
+// down, so that a write outside it can be seen. In memory where there is a RAM disk: every
+// save flushes to the disk, and on a real disk that alone would slow the fuzzing down a
+// hundredfold.
+const boxing::testkit::ScratchFolder& scratch()
 {
-    static const ScratchFolder folder;
+    static const boxing::testkit::ScratchFolder folder("fuzz", boxing::testkit::ScratchFolder::Medium::Memory);
     return folder;
 }
 

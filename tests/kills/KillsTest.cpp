@@ -33,6 +33,7 @@
 #include <nlohmann/json.hpp>
 
 #include "PowerLossModel.h"
+#include "support/ScratchFolder.h"
 #include "engine/Log.h"
 #include "engine/save/SaveJournal.h"
 
@@ -154,25 +155,6 @@ std::string whatIsHalf(const Folder& files, const std::vector<Folder>& states) {
     return "no state holds these files together; nearest differs in " + best;
 }
 
-class ScratchFolder {
-public:
-    explicit ScratchFolder(const std::string& what) {
-        const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / ("boxing-" + what + "-XXXXXX")).string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 void completeAsALaunchWould(const fs::path& folder) {
     engine::Logger log;
     engine::completeUnfinishedSave(folder, log);
@@ -182,7 +164,7 @@ TEST(Kills, AThousandKillsAtEveryStepOfTheSavesLeaveNoTornFileAndNoHalfEvent) {
     constexpr int kills = 1000;
     const unsigned cores = std::max(2U, std::thread::hardware_concurrency());
     const int workers = static_cast<int>(std::min(8U, cores / 2 + 1));
-    ScratchFolder scratch("kills");
+    boxing::testkit::ScratchFolder scratch("kills", boxing::testkit::ScratchFolder::Medium::Memory);
     ASSERT_FALSE(scratch.path().empty());
 
     std::mutex mutex;
@@ -251,7 +233,7 @@ TEST(Kills, AThousandKillsAtEveryStepOfTheSavesLeaveNoTornFileAndNoHalfEvent) {
 }
 
 TEST(PowerLoss, EveryFolderAPowerCutCouldLeaveLoadsWithNothingLostAndNoHalfEvent) {
-    ScratchFolder scratch("power");
+    boxing::testkit::ScratchFolder scratch("power", boxing::testkit::ScratchFolder::Medium::Memory);
     ASSERT_FALSE(scratch.path().empty());
     const fs::path documents = scratch.path() / "documents";
     const fs::path states = scratch.path() / "states";

@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
         ++groups;
     });
 
-    boxing::bench::GameRig rig(engine);
+    boxing::testkit::GameRig rig(engine);
     int lastMarked = 0;
     for (long played = 0; bouts < 0 || played < bouts; ++played) {
         const int bout = 1 + static_cast<int>(played % 12);

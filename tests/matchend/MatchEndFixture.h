@@ -17,75 +17,50 @@
 #include "game/GameState.h"
 #include "match/Match.h"
 #include "match/MatchScreen.h"
+#include "support/HeadlessGame.h"
 
 namespace boxing::testing {
 
 class MatchEndFixture : public ::testing::Test {
 protected:
-    MatchEndFixture() : driver_(options(), makeRandom()), app_(driver_.engine())
-    {
-        app_.startUp();
-        driver_.engine().settle();
-    }
+    MatchEndFixture() : game_(options(&random_)) {}
 
-    static engine::headless::HeadlessOptions options()
+    static testkit::HeadlessGame::Options options(engine::ScriptedRandom** random)
     {
-        engine::headless::HeadlessOptions o;
-        const char* override = std::getenv("BOXING_ASSETS");
-        o.assetDir = override ? override : BOXING_ASSET_DIR;
+        testkit::HeadlessGame::Options o;
+        o.random = testkit::scriptedRandom(engine::ScriptedRandom::WhenEmpty::Low, random);
         return o;
     }
 
-    std::unique_ptr<engine::RandomSource> makeRandom()
-    {
-        auto random = std::make_unique<engine::ScriptedRandom>(engine::ScriptedRandom::WhenEmpty::Low);
-        random_ = random.get();
-        return random;
-    }
-
-    engine::headless::Driver& driver() { return driver_; }
-    engine::Engine& engine() { return driver_.engine(); }
-    GameState& state() { return app_.state(); }
+    engine::headless::Driver& driver() { return game_.driver(); }
+    engine::Engine& engine() { return game_.engine(); }
+    GameState& state() { return game_.state(); }
     engine::ScriptedRandom& random() { return *random_; }
-    std::string scene() { return engine().scenes().currentName(); }
+    std::string scene() { return game_.scene(); }
 
-    static std::string championshipOf(int bout)
-    {
-        if (bout <= 20) return "local";
-        if (bout <= 40) return "national";
-        return "world";
-    }
-
-    // Enters the match screen for a bout, as the poster does.
+    // Enters the match screen for a bout, as the poster does (a new-move notice stays up).
     void enter(int bout)
     {
-        state().levelSelect = bout;
-        state().champSelection = championshipOf(bout);
-        engine().scenes().gotoScene("game", state().options);
-        engine().settle();
+        game_.enterBout(bout, false);
         ASSERT_EQ(scene(), "game");
         ASSERT_NE(screenMatch(), nullptr);
     }
 
-    Match* screenMatch()
-    {
-        auto* screen = dynamic_cast<MatchScreen*>(engine().scenes().current());
-        return screen ? screen->match() : nullptr;
-    }
+    Match* screenMatch() { return game_.match(); }
     Match& match() { return *screenMatch(); }
     MatchData& data() { return match().data; }
 
-    void advance(engine::Ms ms) { driver_.advance(ms); }
+    void advance(engine::Ms ms) { game_.advance(ms); }
     // From entry to the first player turn: the banner at 1000 ms, gone 1700 ms later.
     void toPlayerTurn() { advance(1000 + 1700); }
 
-    bool shown(const std::string& name) { return driver_.isShown(name); }
+    bool shown(const std::string& name) { return driver().isShown(name); }
 
     // Taps a control the player can see; fails the test when it is not there.
     void press(const std::string& name)
     {
         ASSERT_TRUE(shown(name)) << name << " is not on screen";
-        driver_.tap(name);
+        driver().tap(name);
     }
 
     // The first player row (1..6) that offers its row button, 0 if none.
@@ -132,7 +107,7 @@ protected:
     std::vector<engine::headless::AudioCall> audio(const std::string& op)
     {
         std::vector<engine::headless::AudioCall> calls;
-        for (const auto& call : driver_.platform().audioCalls()) {
+        for (const auto& call : driver().platform().audioCalls()) {
             if (call.op == op) calls.push_back(call);
         }
         return calls;
@@ -143,11 +118,11 @@ protected:
         return static_cast<int>(
             std::count_if(plays.begin(), plays.end(), [&](const auto& call) { return call.file == file; }));
     }
-    void clearAudio() { driver_.platform().clearAudioCalls(); }
+    void clearAudio() { driver().platform().clearAudioCalls(); }
 
     int writesOf(const std::string& file)
     {
-        const auto& writes = driver_.writes();
+        const auto& writes = driver().writes();
         return static_cast<int>(std::count(writes.begin(), writes.end(), file));
     }
     int logCount(const std::string& fragment)
@@ -160,8 +135,7 @@ protected:
 
 private:
     engine::ScriptedRandom* random_ = nullptr;
-    engine::headless::Driver driver_;
-    App app_;
+    testkit::HeadlessGame game_;
 };
 
 }  // namespace boxing::testing

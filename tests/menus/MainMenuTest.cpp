@@ -116,15 +116,15 @@ TEST_F(MainMenuOpenings, ABeltSetInMemoryReachesTheFileWithTheNextSwitchPress) {
 }
 
 TEST(MainMenuMusic, MusicSavedOffIsSilentAtLaunchAndTheSwitchBringsItBack) {
-    engine::headless::HeadlessOptions options;
-    options.assetDir = BOXING_ASSET_DIR;
-    engine::headless::Driver driver(options);
+    testkit::HeadlessGame::Options options;
+    options.assets = BOXING_ASSET_DIR;
+    options.start = testkit::GameRig::Start::Later;
+    testkit::HeadlessGame game(options);
+    engine::headless::Driver& driver = game.driver();
     GlobalVars saved;
     saved.musicOn = false;
     std::ofstream(driver.engine().storage().pathOf("myTable.json")) << encodeSettings(saved).dump();
-    App app(driver.engine());
-    app.startUp();
-    driver.engine().settle();
+    game.rig().startUp();
 
     auto ops = [&driver] {
         std::vector<std::string> found;

@@ -13,6 +13,7 @@
 #include "app/App.h"
 #include "game/GameState.h"
 #include "support/CaseNames.h"
+#include "support/HeadlessGame.h"
 
 namespace boxing::testing {
 
@@ -31,18 +32,14 @@ protected:
     // Rolls come from the high end of each range, so the player's blows land hard.
     // The window is 320 by 480 pixels unless a screen of another shape is asked for.
     explicit MenuHarness(int windowWidth = 320, int windowHeight = 480)
-        : driver_(options(windowWidth, windowHeight),
-                  std::make_unique<engine::ScriptedRandom>(engine::ScriptedRandom::WhenEmpty::High)),
-          app_(driver_.engine()) {
-        app_.startUp();
-        driver_.engine().settle();
-    }
+        : game_(options(windowWidth, windowHeight)) {}
 
-    static engine::headless::HeadlessOptions options(int windowWidth, int windowHeight) {
-        engine::headless::HeadlessOptions o;
-        o.assetDir = BOXING_ASSET_DIR;
+    static testkit::HeadlessGame::Options options(int windowWidth, int windowHeight) {
+        testkit::HeadlessGame::Options o;
+        o.assets = BOXING_ASSET_DIR;
         o.windowWidth = windowWidth;
         o.windowHeight = windowHeight;
+        o.random = testkit::scriptedRandom(engine::ScriptedRandom::WhenEmpty::High);
         return o;
     }
 
@@ -52,7 +49,7 @@ protected:
         engine().render();
         std::vector<Drawn> drawn;
         const atlases::SheetInfo& ui = atlases::atlas("sprites.uispritesheet");
-        for (const auto& call : driver_.platform().lastFrame()) {
+        for (const auto& call : driver().platform().lastFrame()) {
             const engine::Rect& d = call.destination;
             if (call.kind == engine::headless::DrawCall::Kind::Text) {
                 drawn.push_back({call.text, d.x + d.width / 2, d.y + d.height / 2, d.height / 1.2});
@@ -85,16 +82,13 @@ protected:
         return looks;
     }
 
-    engine::headless::Driver& driver() { return driver_; }
-    engine::Engine& engine() { return driver_.engine(); }
-    GameState& state() { return app_.state(); }
-    std::string scene() { return engine().scenes().currentName(); }
+    engine::headless::Driver& driver() { return game_.driver(); }
+    engine::Engine& engine() { return game_.engine(); }
+    GameState& state() { return game_.state(); }
+    std::string scene() { return game_.scene(); }
 
     // Goes to a screen afresh, as the game would.
-    void visit(const std::string& sceneName) {
-        engine().scenes().gotoScene(sceneName, state().options);
-        engine().settle();
-    }
+    void visit(const std::string& sceneName) { game_.visit(sceneName); }
     // The tutorial as bout 1 opens it, and one tap of its page button.
     void openTutorial() {
         state().levelSelect = 1;
@@ -110,15 +104,11 @@ protected:
     void completeRange(int first, int last) {
         for (int bout = first; bout <= last; ++bout) state().globalLevelsCompleted[bout] = 1;
     }
-    bool shown(const std::string& name) { return driver_.isShown(name); }
-    std::string text(const std::string& name) {
-        auto t = driver_.findAs<engine::Text>(name);
-        return t ? t->text() : std::string("<no text " + name + ">");
-    }
+    bool shown(const std::string& name) { return driver().isShown(name); }
+    std::string text(const std::string& name) { return game_.text(name); }
 
 private:
-    engine::headless::Driver driver_;
-    App app_;
+    testkit::HeadlessGame game_;
 };
 
 // Compares a rendered frame with the expected pictures and texts, in drawing order.

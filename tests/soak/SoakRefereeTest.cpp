@@ -7,7 +7,7 @@
 
 #include "engine/Scene.h"
 #include "progress/ProgressStore.h"
-#include "soak/SoakFolder.h"
+#include "support/ScratchFolder.h"
 #include "soak/SoakReferee.h"
 #include "soak/SoakSession.h"
 
@@ -36,7 +36,7 @@ protected:
         session.engine().settle();
     }
 
-    SoakFolder folder;
+    boxing::testkit::ScratchFolder folder{"soak", boxing::testkit::ScratchFolder::Medium::Memory};
     SoakSession session;
     SoakReferee referee;
 };

@@ -4,12 +4,12 @@
 // answered by launching it again on the same saves, as a player would.
 
 #include <filesystem>
-#include <memory>
 
 #include "engine/Engine.h"
 #include "engine/headless/Driver.h"
 #include "app/App.h"
 #include "game/GameState.h"
+#include "support/HeadlessGame.h"
 
 namespace boxing::soak {
 
@@ -22,30 +22,22 @@ struct Device {
 class SoakSession {
 public:
     SoakSession(std::filesystem::path documents, std::filesystem::path assets, Device device, unsigned gameSeed);
-    ~SoakSession();
     SoakSession(const SoakSession&) = delete;
     SoakSession& operator=(const SoakSession&) = delete;
 
     // Closes the running app and starts it again on the same documents folder.
-    void relaunch();
-    int launches() const { return launches_; }
+    void relaunch() { game_.relaunch(); }
+    int launches() const { return game_.launches(); }
 
-    engine::headless::Driver& driver() { return *driver_; }
-    engine::Engine& engine() { return driver_->engine(); }
-    App& app() { return *app_; }
-    GameState& state() { return app_->state(); }
+    engine::headless::Driver& driver() { return game_.driver(); }
+    engine::Engine& engine() { return game_.engine(); }
+    App& app() { return game_.app(); }
+    GameState& state() { return game_.state(); }
     const std::filesystem::path& documents() const { return documents_; }
 
 private:
-    void launch();
-
     std::filesystem::path documents_;
-    std::filesystem::path assets_;
-    Device device_;
-    unsigned gameSeed_;
-    int launches_ = 0;
-    std::unique_ptr<engine::headless::Driver> driver_;
-    std::unique_ptr<App> app_;
+    testkit::HeadlessGame game_;
 };
 
 }  // namespace boxing::soak

@@ -15,7 +15,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "soak/SoakFolder.h"
+#include "support/ScratchFolder.h"
 #include "soak/SoakMonkey.h"
 #include "soak/SoakReferee.h"
 #include "soak/SoakSession.h"
@@ -106,7 +106,7 @@ TEST_P(Soak, EveryStepKeepsTheGameSound)
     const auto budget = std::chrono::seconds(envNumber("SOAK_SECONDS", 20));
     const bool trace = envNumber("SOAK_TRACE", 0) > 0;
 
-    SoakFolder documents;
+    boxing::testkit::ScratchFolder documents{"soak", boxing::testkit::ScratchFolder::Medium::Memory};
     ASSERT_FALSE(documents.path().empty());
     prepareSaves(documents.path(), run.saves);
 

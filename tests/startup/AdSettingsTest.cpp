@@ -26,8 +26,8 @@ protected:
     }
 
     std::map<std::string, std::string> variables;
-    TemporaryFolder documents;
-    TemporaryFolder build;
+    ScratchFolder documents{"startup"};
+    ScratchFolder build{"startup"};
     engine::Logger log;
 };
 
@@ -75,7 +75,7 @@ TEST_F(AdSettingsTest, AnUnreadableSettingsFileIsLoggedAndSkipped)
 
 TEST_F(AdSettingsTest, StartUpHandsTheUnitsToTheAdService)
 {
-    TemporaryFolder assets;
+    ScratchFolder assets{"startup"};
     Launch run(documents.path(), assets.path());
     writeFile(documents.path() / "ads.json", R"({"bannerAppID": "b-unit", "interstitialAppID": "i-unit"})");
     run.app.startUp();

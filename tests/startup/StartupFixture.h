@@ -17,28 +17,12 @@
 #include "engine/Scene.h"
 #include "engine/headless/Driver.h"
 #include "app/App.h"
+#include "support/HeadlessGame.h"
+#include "support/ScratchFolder.h"
 
 namespace boxing::testing {
 
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "boxing-startup-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TemporaryFolder()
-    {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using testkit::ScratchFolder;
 
 // A screen that only tells the test it was made, and with which options.
 class StandInScene : public engine::Scene {
@@ -56,10 +40,14 @@ private:
     std::function<void(const engine::SceneEvent&)> onCreate_;
 };
 
+// The app made, not yet started (the test runs app.startUp()), with stand-ins for the
+// screens it starts on.
 struct Launch {
     Launch(const std::filesystem::path& documents, const std::filesystem::path& assets, int windowWidth = 640,
            int windowHeight = 960)
-        : driver(optionsFor(documents, assets, windowWidth, windowHeight)), app(driver.engine())
+        : game(optionsFor(documents, assets, windowWidth, windowHeight)),
+          driver(game.driver()),
+          app(game.app())
     {
         driver.engine().log().clear();
         for (const char* name : {"gui", "levelselect"}) {
@@ -74,19 +62,21 @@ struct Launch {
         }
     }
 
-    static engine::headless::HeadlessOptions optionsFor(const std::filesystem::path& documents,
-                                                        const std::filesystem::path& assets, int width, int height)
+    static testkit::HeadlessGame::Options optionsFor(const std::filesystem::path& documents,
+                                                     const std::filesystem::path& assets, int width, int height)
     {
-        engine::headless::HeadlessOptions options;
-        options.documentsDir = documents;
-        options.assetDir = assets;
+        testkit::HeadlessGame::Options options;
+        options.documents = documents;
+        options.assets = assets;
         options.windowWidth = width;
         options.windowHeight = height;
+        options.start = testkit::GameRig::Start::Later;
         return options;
     }
 
-    engine::headless::Driver driver;
-    App app;
+    testkit::HeadlessGame game;
+    engine::headless::Driver& driver;
+    App& app;
     std::vector<std::string> entered;
     std::vector<bool> enteredWithOptions;
     std::function<void(const std::string&)> onSceneCreate;
@@ -109,8 +99,8 @@ protected:
         std::ofstream(documents.path() / file) << value.dump();
     }
 
-    TemporaryFolder documents;
-    TemporaryFolder assets;
+    ScratchFolder documents{"startup"};
+    ScratchFolder assets{"startup"};
 };
 
 }  // namespace boxing::testing

@@ -10,63 +10,37 @@ namespace boxing::testing {
 
 namespace {
 
-std::unique_ptr<engine::RandomSource> makeRandom(engine::ScriptedRandom*& keep)
-{
-    auto random = std::make_unique<engine::ScriptedRandom>(engine::ScriptedRandom::WhenEmpty::Low);
-    keep = random.get();
-    return random;
-}
-
-std::string championshipOf(int bout)
-{
-    if (bout >= 41) return "world";
-    if (bout >= 21) return "national";
-    return "local";
-}
-
 constexpr engine::Ms step = 100;
 
 }  // namespace
 
-engine::headless::HeadlessOptions MatchHarness::options(const Settings& settings)
+testkit::HeadlessGame::Options MatchHarness::options(const Settings& settings, engine::ScriptedRandom** random)
 {
-    engine::headless::HeadlessOptions o;
-    o.assetDir = BOXING_ASSET_DIR;
+    testkit::HeadlessGame::Options o;
+    o.assets = BOXING_ASSET_DIR;
     o.windowWidth = settings.windowWidth;
     o.windowHeight = settings.windowHeight;
+    o.random = testkit::scriptedRandom(engine::ScriptedRandom::WhenEmpty::Low, random);
     return o;
 }
 
 MatchHarness::MatchHarness() : MatchHarness(Settings{}) {}
 
 MatchHarness::MatchHarness(Settings settings)
-    : settings_(settings), driver_(options(settings), makeRandom(random_))
+    : settings_(settings), game_(options(settings, &random_))
 {
-    app_ = std::make_unique<App>(driver_.engine());
-    app_->startUp();
-    driver_.engine().settle();
     state().globalVars.soundOn = settings_.soundOn;
     state().globalVars.musicOn = settings_.musicOn;
 }
 
 bool MatchHarness::enter(int bout)
 {
-    state().levelSelect = bout;
-    state().champSelection = championshipOf(bout);
-    engine().scenes().gotoScene("game", state().options);
-    engine().settle();
+    const bool entered = game_.enterBout(bout, settings_.dismissNotices);
     enteredAt_ = now();
-    if (match() == nullptr) return false;
-    if (settings_.dismissNotices && shown("newMoveOK")) tap("newMoveOK");
-    return true;
+    return entered;
 }
 
-Match* MatchHarness::match()
-{
-    if (engine().scenes().currentName() != "game") return nullptr;
-    auto* screen = dynamic_cast<MatchScreen*>(engine().scenes().current());
-    return screen ? screen->match() : nullptr;
-}
+Match* MatchHarness::match() { return game_.match(); }
 
 MatchData& MatchHarness::data()
 {
@@ -102,15 +76,11 @@ bool MatchHarness::waitForResult(engine::Ms limit)
     return false;
 }
 
-std::string MatchHarness::text(const std::string& name)
-{
-    auto t = driver_.findAs<engine::Text>(name);
-    return t ? t->text() : std::string("<no text " + name + ">");
-}
+std::string MatchHarness::text(const std::string& name) { return game_.text(name); }
 
 int MatchHarness::number(const std::string& textName)
 {
-    auto t = driver_.findAs<engine::Text>(textName);
+    auto t = driver().findAs<engine::Text>(textName);
     if (!t) return -1;
     return std::stoi(t->text());
 }
@@ -149,7 +119,7 @@ void MatchHarness::special(int row)
 std::vector<engine::Ms> MatchHarness::playsOf(const std::string& file)
 {
     std::vector<engine::Ms> times;
-    for (const auto& call : driver_.platform().audioCalls()) {
+    for (const auto& call : driver().platform().audioCalls()) {
         if (call.op == "play" && call.file == file) times.push_back(call.time);
     }
     return times;

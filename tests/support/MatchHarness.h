@@ -23,6 +23,7 @@
 #include "engine/headless/Driver.h"
 #include "app/App.h"
 #include "game/GameState.h"
+#include "support/HeadlessGame.h"
 
 namespace boxing {
 struct Match;
@@ -51,10 +52,11 @@ public:
     // built (a refused bout number).
     bool enter(int bout);
 
-    engine::headless::Driver& driver() { return driver_; }
-    engine::Engine& engine() { return driver_.engine(); }
-    App& app() { return *app_; }
-    GameState& state() { return app_->state(); }
+    testkit::HeadlessGame& game() { return game_; }
+    engine::headless::Driver& driver() { return game_.driver(); }
+    engine::Engine& engine() { return game_.engine(); }
+    App& app() { return game_.app(); }
+    GameState& state() { return game_.state(); }
     engine::ScriptedRandom& random() { return *random_; }
     std::string scene() { return engine().scenes().currentName(); }
 
@@ -65,7 +67,7 @@ public:
     // Time: the clock, the time since the last entry, and moving it on.
     engine::Ms now() { return engine().now(); }
     engine::Ms sinceEntry() { return now() - enteredAt_; }
-    void advance(engine::Ms ms) { driver_.advance(ms); }
+    void advance(engine::Ms ms) { game_.advance(ms); }
     // Advances to `ms` after the last entry (nothing when that time has passed).
     void advanceToSinceEntry(engine::Ms ms);
     // Advances in steps of 100 ms until the action buttons respond; false after `limit`.
@@ -74,8 +76,8 @@ public:
     bool waitForResult(engine::Ms limit = 40000);
 
     // What the player sees and touches, by object name.
-    bool shown(const std::string& name) { return driver_.isShown(name); }
-    bool tap(const std::string& name) { return driver_.tap(name); }
+    bool shown(const std::string& name) { return driver().isShown(name); }
+    bool tap(const std::string& name) { return driver().tap(name); }
     std::string text(const std::string& name);
     int number(const std::string& textName);  // a status number as an int (-1: no such text)
     // Names of the shown objects among base1 .. base6 ("playerRowButtons" gives those rows
@@ -94,12 +96,11 @@ public:
     bool logged(const std::string& fragment) { return engine().log().contains(fragment); }
 
 private:
-    static engine::headless::HeadlessOptions options(const Settings& settings);
+    static testkit::HeadlessGame::Options options(const Settings& settings, engine::ScriptedRandom** random);
 
     Settings settings_;
     engine::ScriptedRandom* random_ = nullptr;  // owned by the engine
-    engine::headless::Driver driver_;
-    std::unique_ptr<App> app_;
+    testkit::HeadlessGame game_;
     engine::Ms enteredAt_ = 0;
 };
 

@@ -24,7 +24,7 @@ static_assert(!engine::threadsAvailable, "this suite is built as the web build i
 
 class ThreadlessSaveWriter : public ::testing::Test {
 protected:
-    enginetest::TempDir dir;
+    boxing::testkit::ScratchFolder dir{"engine-test"};
     Logger log;
     ThreadlessSaveWriter() { log.keepLines(true); }
     std::string read(const std::string& file) { return enginetest::readText(dir.path() / file); }

@@ -45,7 +45,7 @@ protected:
         writeToneMp3(dir_.path() / "punch.mp3", 400, 440);
         writeToneMp3(dir_.path() / "music.mp3", 2000, 220);
     }
-    TempDir dir_{"audio"};
+    ScratchFolder dir_{"audio"};
     engine::Logger log_;
 };
 

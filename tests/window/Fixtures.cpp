@@ -10,7 +10,6 @@
 
 #include <SDL_image.h>
 #include <lame/lame.h>
-#include <unistd.h>
 
 #include "engine/sdl/SdlHandles.h"
 
@@ -22,18 +21,6 @@ std::string describe(Rgb c) {
 
 bool near(Rgb a, Rgb b, int tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
-
-TempDir::TempDir(const std::string& label) {
-    path_ = std::filesystem::temp_directory_path() /
-            ("boxing-" + label + "-" + std::to_string(static_cast<long>(::getpid())));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
 }
 
 namespace {

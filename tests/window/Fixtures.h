@@ -1,6 +1,6 @@
 #pragma once
 // Small files the window tests make for themselves: flat-colour PNGs, a two-frame sheet,
-// short WAV tones, and a folder that is removed afterwards.
+// short WAV tones. Their folders are scratch folders (support/ScratchFolder.h).
 
 #include <cstdint>
 #include <filesystem>
@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <SDL.h>
+
+#include "support/ScratchFolder.h"
 
 namespace windowtest {
 
@@ -22,17 +24,7 @@ std::string describe(Rgb c);
 // Channel-wise closeness (filtering and blending may move a colour a little).
 bool near(Rgb a, Rgb b, int tolerance = 12);
 
-class TempDir {
-public:
-    explicit TempDir(const std::string& label);
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using boxing::testkit::ScratchFolder;
 
 // A w x h PNG in one colour.
 void writeSolidPng(const std::filesystem::path& file, int w, int h, Rgb colour);

@@ -71,7 +71,7 @@ struct Layout {
 
 class ImageDecodeTest : public ::testing::TestWithParam<Layout> {
 protected:
-    TempDir dir_{"decode"};
+    ScratchFolder dir_{"decode"};
 };
 
 TEST_P(ImageDecodeTest, APngGivesThePixelsSdlImageReads) {
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ImageDecodeTest,
                          [](const ::testing::TestParamInfo<Layout>& param) { return std::string(param.param.name); });
 
 TEST(ImageDecodeOtherFiles, AJpegStillDecodes) {
-    TempDir dir("decode");
+    ScratchFolder dir("decode");
     const std::filesystem::path file = dir.path() / "photo.jpg";
     SurfacePtr written = pattern(SDL_PIXELFORMAT_RGB24);
     ASSERT_EQ(IMG_SaveJPG(written.get(), file.string().c_str(), 90), 0) << IMG_GetError();
@@ -144,7 +144,7 @@ std::string pngInSmallChunks(SDL_Surface& surface) {
 }
 
 TEST(ImageDecodeOtherFiles, APngCutShortGivesTheRowsBeforeTheCutAndTheRestTransparent) {
-    TempDir dir("decode");
+    ScratchFolder dir("decode");
     SurfacePtr picture(SDL_CreateRGBSurfaceWithFormat(0, 40, 120, 32, SDL_PIXELFORMAT_RGBA32));
     for (int y = 0; y < picture->h; ++y) {
         auto* row = static_cast<std::uint8_t*>(picture->pixels) + y * picture->pitch;
@@ -197,7 +197,7 @@ TEST(ImageDecodeOtherFiles, APngCutShortGivesTheRowsBeforeTheCutAndTheRestTransp
 }
 
 TEST(ImageDecodeOtherFiles, ADamagedOrForeignFileGivesNothingAndSaysWhy) {
-    TempDir dir("decode");
+    ScratchFolder dir("decode");
     const std::filesystem::path good = dir.path() / "good.png";
     writeSolidPng(good, 40, 40, Rgb{10, 200, 30});
     std::ifstream in(good, std::ios::binary);

@@ -11,9 +11,9 @@
 
 #include "ScriptedClock.h"
 #include "TestWindow.h"
-#include "app/App.h"
 #include "engine/Button.h"
 #include "engine/Touch.h"
+#include "support/GameRig.h"
 
 namespace windowtest {
 namespace {
@@ -54,13 +54,8 @@ TEST(ResizedMatch, FollowsTheWindowFromWideToTallAndEveryControlTakesAClickWhere
     ScriptedClock clock;
     window.useClock(clock);
     engine::Engine& engine = window.engine();
-    boxing::App app(engine);
-    app.startUp();
-    engine.settle();
-    app.state().levelSelect = 21;
-    app.state().champSelection = "national";
-    engine.scenes().gotoScene("game", app.state().options);
-    engine.settle();
+    boxing::testkit::GameRig rig(engine);
+    ASSERT_TRUE(rig.enterBout(21, false));
     ASSERT_EQ(engine.scenes().currentName(), "game");
     engine.advance(3000);  // the round's banner has gone: the player's turn
 

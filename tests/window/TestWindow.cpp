@@ -59,27 +59,23 @@ TestWindow::TestWindow(int width, int height, double scale,
     options.documentsDir = dir_.path() / "documents";
     options.title = "window test";
     if (tweak) tweak(options);
-    platform_ = std::make_unique<engine::sdl::SdlPlatform>(options);
-    engine_ = std::make_unique<engine::Engine>(*platform_);
-    engine_->scenes().registerScene("test", [this] { return std::make_unique<TestScene>(*engine_, presses_); });
-    engine_->scenes().gotoScene("test");
-    engine_->settle();
-    loop_ = std::make_unique<engine::sdl::FrameLoop>(*engine_, *platform_);
-}
-
-void TestWindow::useClock(engine::sdl::LoopClock& clock) {
-    loop_ = std::make_unique<engine::sdl::FrameLoop>(*engine_, *platform_, &clock);
+    window_ = std::make_unique<boxing::testkit::DesktopWindow>(options);
+    engine::Engine& e = window_->engine();
+    e.scenes().registerScene("test", [this, &e] { return std::make_unique<TestScene>(e, presses_); });
+    e.scenes().gotoScene("test");
+    e.settle();
+    window_->loop();
 }
 
 engine::sdl::SurfacePtr TestWindow::capture() {
-    engine_->render();
-    auto frame = platform_->captureFrame();
-    platform_->present();
+    window_->engine().render();
+    auto frame = window_->platform().captureFrame();
+    window_->platform().present();
     return frame;
 }
 
 Rgb TestWindow::at(const SDL_Surface& frame, engine::Point content) const {
-    const engine::Point p = platform_->viewport().contentToWindow(content);
+    const engine::Point p = window_->platform().viewport().contentToWindow(content);
     return pixelAt(frame, static_cast<int>(std::floor(p.x)), static_cast<int>(std::floor(p.y)));
 }
 

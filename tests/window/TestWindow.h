@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/sdl/FrameLoop.h"
 #include "engine/sdl/SdlPlatform.h"
+#include "support/window/DesktopWindow.h"
 
 namespace windowtest {
 
@@ -37,11 +38,11 @@ public:
     // width x height at scale: a window of width*scale by height*scale pixels.
     TestWindow(int width, int height, double scale, const std::function<void(engine::sdl::SdlOptions&)>& tweak = {});
 
-    engine::sdl::SdlPlatform& platform() { return *platform_; }
-    engine::Engine& engine() { return *engine_; }
-    engine::sdl::FrameLoop& loop() { return *loop_; }
+    engine::sdl::SdlPlatform& platform() { return window_->platform(); }
+    engine::Engine& engine() { return window_->engine(); }
+    engine::sdl::FrameLoop& loop() { return window_->loop(); }
     // From here on the loop reads and waits on `clock` (which must outlive the window).
-    void useClock(engine::sdl::LoopClock& clock);
+    void useClock(engine::sdl::LoopClock& clock) { window_->useClock(clock); }
     const std::filesystem::path& dir() const { return dir_.path(); }
     int buttonPresses() const { return presses_; }
 
@@ -50,10 +51,8 @@ public:
     Rgb at(const SDL_Surface& frame, engine::Point content) const;
 
 private:
-    TempDir dir_;
-    std::unique_ptr<engine::sdl::SdlPlatform> platform_;
-    std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<engine::sdl::FrameLoop> loop_;
+    ScratchFolder dir_;
+    std::unique_ptr<boxing::testkit::DesktopWindow> window_;
     int presses_ = 0;
 };
 

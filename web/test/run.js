@@ -1,5 +1,5 @@
 #!/usr/bin/env node
-// The browser tests: the web build served by a plain static server on 127.0.0.1 and
+// The browser tests: the web build served by web/serve.mjs on 127.0.0.1 and
 // played in headless Chromium emulating a device, in step with the game's headless twin.
 //
 //   node run.js journey|to-match|same-picture|turns|save-failure|offline|frozen-tab|earlier-saves|new-build
@@ -59,12 +59,12 @@ async function main() {
   try {
     require.resolve('puppeteer-core');
   } catch (_) {
-    skip(`puppeteer-core is not installed (npm ci in ${__dirname}; scripts/setup does it)`);
+    skip(`puppeteer-core is not installed (npm ci in ${__dirname}; scripts/setup-tests does it)`);
   }
   const run = { ...require('./lib/commands'), ...require('./lib/storage') }[options.command];
   const { findChromium } = require('./lib/chromium');
   const chromium = findChromium();
-  if (!chromium) skip('no chromium on PATH and RINGSIDE_CHROMIUM unset (scripts/setup installs it)');
+  if (!chromium) skip('no chromium on PATH and RINGSIDE_CHROMIUM unset (scripts/setup-tests installs it)');
   const variant = options['quota-mb'] ? `-quota-${options['quota-mb']}mb` : '';
   const dir = path.join(options.out, `${options.command}-${options.shape}${variant}`);
   fs.rmSync(dir, { recursive: true, force: true });

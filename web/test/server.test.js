@@ -1,4 +1,5 @@
-// The tests' static server: what it sends, and that no path reaches outside the site.
+// The static server (web/serve.mjs), as the browser tests and the players use it: what it
+// sends, and that no path reaches outside the site.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -8,7 +9,7 @@ const os = require('node:os');
 const path = require('node:path');
 const test = require('node:test');
 const zlib = require('node:zlib');
-const { startServer } = require('./lib/server');
+const { startServer } = require('./lib/serve');
 
 // A site folder with a secret file beside it.
 function makeSite() {
@@ -37,7 +38,7 @@ function get(url, rawPath, headers = {}, method = 'GET') {
 
 test('the static server', async (t) => {
   const { top, site } = makeSite();
-  const plain = await startServer(site);
+  const plain = await startServer(site, { compress: false });
   const packing = await startServer(site, { compress: true });
   t.after(async () => {
     await plain.close();
@@ -104,5 +105,38 @@ test('the static server', async (t) => {
         assert.deepEqual(r.body, original);
       }
     });
+  }
+});
+
+// The same server as scripts/web starts it, as a program on the port it is given (0: the
+// system's choice), saying where it listens.
+test('the static server as a program', async (t) => {
+  const { spawn } = require('node:child_process');
+  const { top, site } = makeSite();
+  const program = spawn(process.execPath, [path.join(__dirname, '..', 'serve.mjs'), site, '--port', '0'],
+    { stdio: ['ignore', 'pipe', 'inherit'] });
+  t.after(() => {
+    program.kill();
+    fs.rmSync(top, { recursive: true, force: true });
+  });
+  const url = await new Promise((resolve, reject) => {
+    let said = '';
+    program.stdout.on('data', (chunk) => {
+      said += chunk;
+      const open = /Open (http:\/\/127\.0\.0\.1:\d+\/)/.exec(said);
+      if (open) resolve(open[1]);
+    });
+    program.on('exit', (code) => reject(new Error(`serve.mjs ended (${code}) before it listened: ${said}`)));
+  });
+  const cases = [
+    { path: '/', type: /^text\/html/ },
+    { path: '/code/game.wasm', type: /^application\/wasm$/, gzip: true },
+    { path: '/icon.png', type: /^image\/png$/, gzip: false },
+  ];
+  for (const c of cases) {
+    const r = await get(url, c.path, { 'Accept-Encoding': 'gzip' });
+    assert.equal(r.status, 200, c.path);
+    assert.match(r.headers['content-type'], c.type, c.path);
+    if (c.gzip !== undefined) assert.equal(r.headers['content-encoding'] === 'gzip', c.gzip, c.path);
   }
 });

@@ -4,7 +4,7 @@
 const fs = require('fs');
 const path = require('path');
 const { launchChromium } = require('./chromium');
-const { startServer } = require('./server');
+const { startServer } = require('./serve');
 const { Twin } = require('./twin');
 const { BrowserPlayer } = require('./browser-player');
 const { DesktopPlayer } = require('./desktop-player');
@@ -21,7 +21,7 @@ const artScale = (ratio) => (ratio >= 1.5 ? 2 : 1);
 // With o['quota-mb'] the origin's storage is held to that many megabytes from the start.
 // prepare(page, server): the test's own set-up of the page before it first loads.
 async function withGame(o, body, { players = [], prepare = null } = {}) {
-  const server = await startServer(o.site);
+  const server = await startServer(o.site, { compress: false });
   const chromium = await launchChromium(o.chromium);
   const twin = new Twin(o.twin, o.assets, path.join(o.dir, 'twin.log'));
   const quotaMb = o['quota-mb'] ? Number(o['quota-mb']) : 0;

@@ -13,7 +13,7 @@ const { mainMenuKeys } = require('./route');
 const boutSelectionKeys = ['backgroundPaper', 'championship', 'backButton', 'boutButtons1', 'blankFaces2'];
 const { savedFilesOf } = require('./saved');
 const { waitFor } = require('./wait');
-const { startServer } = require('./server');
+const { startServer } = require('./serve');
 
 // In the page before its scripts: the first writes to the saves' store fail, one for each
 // name in `failures` (the error's name: a full storage, a broken disk), and the times the
@@ -291,7 +291,7 @@ async function newBuild(o) {
     // The files being fetched as the server goes fail; the reload starts anew.
     browser.offline = true;
     await server.close();
-    const nextServer = await startServer(next, { port });
+    const nextServer = await startServer(next, { port, compress: false });
     try {
       await browser.reload();
       await browser.measureCanvas();

@@ -1,6 +1,6 @@
 #include "support/ObjectLookup.h"
 
-namespace boxing::bench {
+namespace boxing::testkit {
 
 bool ObjectLookup::onStage(const engine::DisplayObject& object) const
 {
@@ -33,4 +33,4 @@ std::shared_ptr<engine::DisplayObject> ObjectLookup::find(const std::string& nam
     return found;
 }
 
-}  // namespace boxing::bench
+}  // namespace boxing::testkit

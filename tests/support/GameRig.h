@@ -1,6 +1,7 @@
 #pragma once
-// A launched game on any backend, played the way a player plays it: by touching the named
-// objects on screen and letting time pass. The benchmarks and the memory run share it.
+// The app on an engine of any backend, played the way a player plays it: by touching the
+// named objects on screen and letting time pass. The suites (through HeadlessGame), the
+// benchmarks, the memory run and the save player share it.
 //
 //   GameRig rig(engine);          // the app started, on the main menu
 //   rig.enterBout(21);            // the match of bout 21, as the poster starts it
@@ -20,14 +21,15 @@ namespace boxing {
 struct Match;
 }
 
-namespace boxing::bench {
-
-// The championship a bout belongs to.
-std::string championshipOf(int bout);
+namespace boxing::testkit {
 
 class GameRig {
 public:
-    explicit GameRig(engine::Engine& engine);
+    enum class Start {
+        Now,    // the app's start-up runs at once, and the engine settles: on the main menu
+        Later,  // the app is made; the caller runs startUp() (after changing what it starts on)
+    };
+    explicit GameRig(engine::Engine& engine, Start start = Start::Now);
     GameRig(const GameRig&) = delete;
     GameRig& operator=(const GameRig&) = delete;
 
@@ -35,6 +37,8 @@ public:
     App& app() { return *app_; }
     GameState& state() { return app_->state(); }
     std::string scene() const { return engine_.scenes().currentName(); }
+    // The app's start-up, then the engine settled.
+    void startUp();
 
     // Objects of the current scene and the alert overlay, by name (see ObjectLookup).
     std::shared_ptr<engine::DisplayObject> find(const std::string& name);
@@ -44,9 +48,10 @@ public:
 
     // Goes to a screen as the menus do.
     void visit(const std::string& sceneName);
-    // The match screen for a bout, as the poster starts it (any hint or new-move notice
-    // dismissed). False when no match was built.
-    bool enterBout(int bout);
+    // The match screen for a bout (its championship chosen from the bout number), as the
+    // poster starts it; a new-move notice dismissed unless told otherwise. False when no
+    // match was built (a refused bout number).
+    bool enterBout(int bout, bool dismissNotices = true);
     // The match on screen, or null.
     Match* match();
 
@@ -79,4 +84,4 @@ private:
 
 const char* outcomeName(GameRig::Outcome outcome);
 
-}  // namespace boxing::bench
+}  // namespace boxing::testkit

@@ -15,7 +15,7 @@
 
 #include "engine/Engine.h"
 
-namespace boxing::bench {
+namespace boxing::testkit {
 
 class ObjectLookup {
 public:
@@ -31,4 +31,4 @@ private:
     std::unordered_map<std::string, std::weak_ptr<engine::DisplayObject>> known_;
 };
 
-}  // namespace boxing::bench
+}  // namespace boxing::testkit

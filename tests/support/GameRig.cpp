@@ -1,17 +1,11 @@
 #include "support/GameRig.h"
 
 #include "engine/Display.h"
+#include "game/Championship.h"
 #include "match/Match.h"
 #include "match/MatchScreen.h"
 
-namespace boxing::bench {
-
-std::string championshipOf(int bout)
-{
-    if (bout >= 41) return "world";
-    if (bout >= 21) return "national";
-    return "local";
-}
+namespace boxing::testkit {
 
 const char* outcomeName(GameRig::Outcome outcome)
 {
@@ -24,8 +18,13 @@ const char* outcomeName(GameRig::Outcome outcome)
     return "?";
 }
 
-GameRig::GameRig(engine::Engine& engine)
+GameRig::GameRig(engine::Engine& engine, Start start)
     : engine_(engine), app_(std::make_unique<App>(engine)), objects_(engine)
+{
+    if (start == Start::Now) startUp();
+}
+
+void GameRig::startUp()
 {
     app_->startUp();
     engine_.settle();
@@ -55,13 +54,13 @@ void GameRig::visit(const std::string& sceneName)
     engine_.settle();
 }
 
-bool GameRig::enterBout(int bout)
+bool GameRig::enterBout(int bout, bool dismissNotices)
 {
     state().levelSelect = bout;
-    state().champSelection = championshipOf(bout);
+    state().champSelection = std::string(Championship::ofBout(bout).stored());
     visit("game");
     if (match() == nullptr) return false;
-    if (shown("newMoveOK")) tap("newMoveOK");
+    if (dismissNotices && shown("newMoveOK")) tap("newMoveOK");
     return true;
 }
 
@@ -163,4 +162,4 @@ void GameRig::confirmResult()
     engine_.settle();
 }
 
-}  // namespace boxing::bench
+}  // namespace boxing::testkit

@@ -1,27 +1,16 @@
-#include "support/ScratchFolder.h"
+#include "support/Documents.h"
 
 #include <sys/vfs.h>
 
 #include <cstdlib>
-#include <stdexcept>
-#include <system_error>
 
 namespace boxing::bench {
 
-ScratchFolder::ScratchFolder(const std::string& purpose)
+ScratchFolder documentsFolder(const std::string& purpose)
 {
     const char* root = std::getenv("BOXING_BENCH_DOCUMENTS");
-    std::filesystem::path base = root && *root ? std::filesystem::path(root) : std::filesystem::temp_directory_path();
-    std::filesystem::create_directories(base);
-    std::string pattern = (base / ("boxing-bench-" + purpose + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder below " + base.string());
-    path_ = pattern;
-}
-
-ScratchFolder::~ScratchFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    return ScratchFolder("bench-" + purpose, ScratchFolder::Medium::Disk,
+                         root && *root ? std::filesystem::path(root) : std::filesystem::path());
 }
 
 std::string fileSystemOf(const std::filesystem::path& folder)
