@@ -19,3 +19,7 @@ endforeach()
 # The game's try/catch: emscripten aborts on every throw unless exceptions are on.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+
+# The web build is made small: its code is fetched before the first frame, on every link.
+add_compile_options(-Oz)
+add_link_options(-Oz)

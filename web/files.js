@@ -2,9 +2,14 @@
 // IndexedDB by content hash (a revisit reads them from there; a new build's files, having new
 // hashes, replace the stale ones), and handed to the game's file system once it exists.
 //
-// The page starts fetching as soon as it has the manifest: the game's code first, alone (the
-// game starts on it), then the files the first screen shows. A fetch that fails is tried again after a
-// pause that grows to 8 s; from the second failure in a row the page says so.
+// The page starts fetching as soon as it has the manifest: the game's code (compiled while it
+// streams) and, beside it, the files the first screen shows. After the first frame come, in
+// this order, the files the game needs now (an image or sound loaded before it arrived), the
+// files of the screens one tap away (as the game names them), and then, in idle time and two
+// at a time, the rest of the site; with the browser's Save-Data on, the rest is not fetched.
+// Nothing here ever blocks: the game waits for no file (a screen waits for its images in the
+// engine). A fetch that fails is tried again after a pause that grows to 8 s; from the second
+// failure in a row the page says so, and the game counts fetching as failing (failing()).
 window.RingsideFiles = function (manifest, ui) {
   'use strict';
   var files = manifest.files;          // path in the game's file system -> {url, hash, size}
@@ -13,6 +18,7 @@ window.RingsideFiles = function (manifest, ui) {
   var inFlight = Object.create(null);
   var boot = [];                       // before any screen: the font, the settings, the first images
   var wanted = [];                     // what the game asks for next, in order
+  var soonList = [];                   // what the game needs now, before anything it names ahead
   var backgroundOpen = false;          // the rest is fetched once the first menu shows
   // Of an image with a high-resolution variant, only the one this screen's pixel ratio takes
   // (the game asks for the other itself should it ever want it).
@@ -32,12 +38,15 @@ window.RingsideFiles = function (manifest, ui) {
     return sa - sb || (a < b ? -1 : a > b ? 1 : 0);
   });
   var maxFetches = 6;
+  var maxBackground = 2;               // of them, fetching the rest of the site
   var running = 0;
+  var backgroundRunning = 0;
+  var idleAsked = false;
+  var saveData = !!(navigator.connection && navigator.connection.saveData);
+  var codeBytes = 0;                   // of the game's code, streamed so far
   var failures = 0;
   var place = null;                    // writes a file into the game's file system
   var codeHere = false;
-  // The code comes first, alone: the game starts on it while the first files come.
-  var codePending = true;
 
   // ---- The kept copies (IndexedDB) ----
   var db = null;
@@ -135,13 +144,18 @@ window.RingsideFiles = function (manifest, ui) {
     if (place) place(path, bytes);
     else held[path] = bytes;
   }
-  function fetchOne(path) {
+  function fetchOne(path, background) {
     var entry = files[path];
     inFlight[path] = true;
     running++;
-    function done(bytes) {
+    if (background) backgroundRunning++;
+    function settled() {
       delete inFlight[path];
       running--;
+      if (background) backgroundRunning--;
+    }
+    function done(bytes) {
+      settled();
       hand(path, bytes);
       pump();
     }
@@ -153,8 +167,7 @@ window.RingsideFiles = function (manifest, ui) {
         done(body);
       }).catch(function (error) {
         retryAfter(entry.url, error, function () {
-          delete inFlight[path];
-          running--;
+          settled();
           pump();
         });
       });
@@ -168,12 +181,58 @@ window.RingsideFiles = function (manifest, ui) {
     return null;
   }
   function pump() {
-    if (codePending) return;
     while (running < maxFetches) {
-      var next = nextIn(boot) || nextIn(wanted) || (backgroundOpen ? nextIn(backgroundOrder) : null);
-      if (!next) return;
-      fetchOne(next);
+      var next = nextIn(boot) || nextIn(soonList) || nextIn(wanted);
+      if (!next) break;
+      fetchOne(next, false);
     }
+    if (backgroundOpen && !saveData) askForIdleTime();
+  }
+  // The rest of the site: started only when the page is idle, a few at a time, so that it
+  // never delays a frame, a tap or a file the game needs.
+  var whenIdle = window.requestIdleCallback
+    ? function (task) { window.requestIdleCallback(task, { timeout: 1000 }); }
+    : function (task) { setTimeout(task, 100); };
+  function askForIdleTime() {
+    if (idleAsked) return;
+    idleAsked = true;
+    whenIdle(function () {
+      idleAsked = false;
+      while (running < maxFetches && backgroundRunning < maxBackground) {
+        var next = nextIn(backgroundOrder);
+        if (!next) return;
+        fetchOne(next, true);
+      }
+    });
+  }
+
+  // The game's code, compiled while it streams; its bytes are counted as they come through a
+  // copy of the stream, so that the browser still caches the compiled code by its address.
+  function countCode(response) {
+    if (!response.body || !response.body.getReader) return;
+    var reader = response.body.getReader();
+    (function read() {
+      reader.read().then(function (chunk) {
+        if (chunk.done) return;
+        codeBytes += chunk.value.byteLength;
+        ui.fetched(0);
+        read();
+      }).catch(function () { /* the compile reports the failure */ });
+    })();
+  }
+  function compileCode(url) {
+    return fetch(url).then(function (response) {
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      codeBytes = 0;
+      if (WebAssembly.compileStreaming && /application\/wasm/.test(response.headers.get('Content-Type') || '')) {
+        countCode(response.clone());
+        return WebAssembly.compileStreaming(response);
+      }
+      return response.arrayBuffer().then(function (bytes) {
+        codeBytes = bytes.byteLength;
+        return WebAssembly.compile(bytes);
+      });
+    });
   }
 
   // The first screen's images, in the variant the pixel ratio takes.
@@ -181,34 +240,23 @@ window.RingsideFiles = function (manifest, ui) {
     var big = variantOf('/assets/' + name);
     return doubled && files[big] ? big : '/assets/' + name;
   }));
-  pump();
-
   return {
-    // The game's code, from the kept copy when there is one.
+    // The game's code as a compiled module; the first screen's files come beside it.
     code: function () {
       var entry = manifest.wasm;
-      return new Promise(function (resolve) { kept(entry.hash, resolve); }).then(function (bytes) {
-        if (bytes) {
-          codeHere = true;
-          codePending = false;
-          pump();
-          return bytes;
-        }
-        return new Promise(function (resolve) {
-          (function attempt() {
-            fetchBytes(entry.url, entry.size).then(function (body) {
-              fetched();
-              keep(entry.hash, body);
-              codeHere = true;
-              codePending = false;
-              ui.mark('codeFetched');
-              pump();
-              ui.fetched(0);
-              resolve(body);
-            }).catch(function (error) { retryAfter(entry.url, error, attempt); });
-          })();
-        });
+      var compiled = new Promise(function (resolve) {
+        (function attempt() {
+          compileCode(entry.url).then(function (module) {
+            fetched();
+            codeHere = true;
+            ui.mark('codeFetched');
+            ui.fetched(0);
+            resolve(module);
+          }).catch(function (error) { retryAfter(entry.url, error, attempt); });
+        })();
       });
+      pump();
+      return compiled;
     },
     // From now on arrived files go straight into the game's file system.
     placeInto: function (writer) {
@@ -222,12 +270,20 @@ window.RingsideFiles = function (manifest, ui) {
       wanted = paths;
       pump();
     },
+    // Needed now (loaded before it arrived): fetched before anything named ahead.
+    soon: function (path) {
+      if (arrived[path] || !files[path] || soonList.indexOf(path) >= 0) return;
+      soonList.push(path);
+      pump();
+    },
+    // Fetching fails just now (the page says so and keeps trying).
+    failing: function () { return failures >= 2; },
     arrived: function (path) { return !!arrived[path] || !files[path]; },
     bootArrived: function () { return boot.every(function (p) { return arrived[p] || !files[p]; }); },
     // How much of what the first menu needs is here, from 0 to 1.
     bootShare: function () {
       var all = manifest.wasm.size;
-      var here = codeHere ? manifest.wasm.size : 0;
+      var here = codeHere ? manifest.wasm.size : Math.min(codeBytes, manifest.wasm.size);
       boot.forEach(function (p) {
         if (!files[p]) return;
         all += files[p].size;
@@ -241,30 +297,6 @@ window.RingsideFiles = function (manifest, ui) {
       backgroundOpen = true;
       pump();
       dropStale();
-    },
-    // A file needed before it arrived: fetched there and then (a synchronous request, as the
-    // game's reading cannot wait; the read-ahead lists make this rare).
-    bringNow: function (path) {
-      if (arrived[path] || !files[path]) return;
-      var entry = files[path];
-      console.info('ringside: ' + path + ' is needed before it arrived; fetching it now');
-      for (var attempt = 0; attempt < 3; ++attempt) {
-        try {
-          var xhr = new XMLHttpRequest();
-          xhr.open('GET', entry.url, false);
-          xhr.overrideMimeType('text/plain; charset=x-user-defined');
-          xhr.send(null);
-          if (xhr.status === 200) {
-            var text = xhr.responseText;
-            var bytes = new Uint8Array(text.length);
-            for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
-            keep(entry.hash, bytes.buffer);
-            hand(path, bytes.buffer);
-            return;
-          }
-        } catch (e) { /* tried again below */ }
-      }
-      ui.trouble(true);
     },
   };
 };

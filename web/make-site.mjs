@@ -26,6 +26,27 @@ mkdirSync(staging, { recursive: true });
 
 const hashOf = (bytes) => createHash('sha256').update(bytes).digest('hex').slice(0, 20);
 
+// The leading bytes of an image that hold its size (a PNG's signature and IHDR chunk, a
+// JPEG's segments up to its frame header), base64: the page puts them in the file's place
+// until the file arrives, so that the game lays out an image that is still on its way.
+function sizeHeader(bytes) {
+  if (bytes.length >= 33 && bytes[0] === 0x89 && bytes.toString('latin1', 1, 4) === 'PNG') {
+    return bytes.subarray(0, 33).toString('base64');
+  }
+  if (bytes.length >= 4 && bytes[0] === 0xff && bytes[1] === 0xd8) {
+    let at = 2;
+    while (at + 4 <= bytes.length && bytes[at] === 0xff) {
+      const marker = bytes[at + 1];
+      const length = bytes.readUInt16BE(at + 2);
+      const frame = marker >= 0xc0 && marker <= 0xcf && marker !== 0xc4 && marker !== 0xc8 && marker !== 0xcc;
+      if (frame) return at + 2 + length <= 4096 ? bytes.subarray(0, at + 2 + length).toString('base64') : undefined;
+      if (marker === 0xda || marker === 0xd9) return undefined;
+      at += 2 + length;
+    }
+  }
+  return undefined;
+}
+
 // Copies a file under its hashed name into a folder of the site; gives its manifest entry.
 function place(file, folder) {
   const bytes = readFileSync(file);
@@ -33,7 +54,10 @@ function place(file, folder) {
   const url = `${folder}/${hash}${extname(file)}`;
   mkdirSync(join(staging, folder), { recursive: true });
   writeFileSync(join(staging, url), bytes);
-  return { url, hash, size: bytes.length };
+  const entry = { url, hash, size: bytes.length };
+  const head = sizeHeader(bytes);
+  if (head) entry.head = head;
+  return entry;
 }
 
 function walk(dir) {

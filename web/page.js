@@ -26,9 +26,20 @@
   var documentsDir = '/ringside/documents';
   var files = null;  // files.js, once the manifest is read
 
+  // The share of the first screen's bytes here, on the bar index.html draws from the start.
+  var progressBar = document.getElementById('progress');
+  var progressFill = document.getElementById('progress-fill');
+  function showProgress(share) {
+    var percent = Math.floor(Math.max(0, Math.min(1, share)) * 100);
+    statusText.textContent = 'Loading… ' + percent + '%';
+    if (progressFill) progressFill.style.width = percent + '%';
+    if (progressBar) progressBar.setAttribute('aria-valuenow', String(percent));
+  }
+
   function show(text, buttonLabel) {
     statusText.textContent = text;
     statusButton.hidden = !buttonLabel;
+    if (progressBar) progressBar.hidden = state.state !== 'loading';
     if (buttonLabel) statusButton.textContent = buttonLabel;
     statusBox.hidden = false;
   }
@@ -96,13 +107,15 @@
     setTimeout(function () { waitForTheGame(then); }, 1000);
   }
 
-  // The game's code, compiled once its bytes are here (files.js keeps them).
+  // The game's code, compiled while it streamed (files.js).
   function instantiateGame(code, imports, success) {
-    code.then(function (bytes) {
-      return WebAssembly.instantiate(bytes, imports);
-    }).then(function (result) {
+    var compiled = null;
+    code.then(function (module) {
+      compiled = module;
+      return WebAssembly.instantiate(module, imports);
+    }).then(function (instance) {
       mark('code');
-      success(result.instance, result.module);
+      success(instance, compiled);
     }).catch(function (error) {
       ui.failed('the game could not be loaded (' + error.message + ')');
     });
@@ -115,7 +128,7 @@
     mark: mark,
     fetched: function (bytes) {
       state.fetchedBytes += bytes;
-      if (state.state === 'loading' && files) statusText.textContent = 'Loading… ' + Math.floor(files.bootShare() * 100) + '%';
+      if (state.state === 'loading' && files) showProgress(files.bootShare());
     },
     trouble: function (on) { troubleBar.hidden = !on; },
     framePresented: function (frames, scene) {
@@ -207,6 +220,7 @@
     waitForTheGame(function () {
       mark('claimed');
       show('Loading…');
+      showProgress(files.bootShare());
       window.Module = {
         canvas: canvas,
         arguments: gameArguments(),

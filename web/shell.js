@@ -4,8 +4,9 @@
 // them in src/engine/sdl/web/AssetArrival.cpp). page.js has put the build's manifest, the
 // files and the page's own hooks on Module before this script was loaded.
 //
-// Every asset file of the manifest exists from the start, empty until its bytes arrive, so
-// the game finds the high-resolution variants where it looks for them.
+// Every asset file of the manifest exists from the start, a stand-in until its bytes arrive
+// (an image's size header, else empty), so the game finds the high-resolution variants
+// where it looks for them and sizes an image still on its way.
 (function () {
   'use strict';
   var ui = Module.ringsideUi;
@@ -15,7 +16,8 @@
   Module.ringsideAssets = {
     want: assets.want,
     arrived: assets.arrived,
-    bringNow: assets.bringNow,
+    soon: assets.soon,
+    failing: assets.failing,
   };
 
   // ---- Saved progress in IndexedDB ----
@@ -71,6 +73,15 @@
   };
 
   // ---- Before main: folders, placeholders, saved progress in ----
+  // What stands in a file's place until it arrives: an image's leading bytes that give its
+  // size (the game lays it out and draws it once it is here), else nothing.
+  function standIn(entry) {
+    if (!entry.head) return new Uint8Array(0);
+    var text = atob(entry.head);
+    var bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
+  }
   function mkdirs(path) {
     var parts = path.split('/').slice(0, -1);
     var at = '';
@@ -84,7 +95,7 @@
     addRunDependency('ringside-saves');
     Object.keys(manifest.files).forEach(function (path) {
       mkdirs(path);
-      FS.writeFile(path, new Uint8Array(0));
+      FS.writeFile(path, standIn(manifest.files[path]));
     });
     assets.placeInto(function (path, bytes) { FS.writeFile(path, new Uint8Array(bytes)); });
     mkdirs(documents + '/x');

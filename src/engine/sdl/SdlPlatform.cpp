@@ -322,6 +322,18 @@ void SdlPlatform::prefetchImages(const std::vector<std::string>& files) {
 
 void SdlPlatform::keepImageLoaded(const std::string& file) { textures_->keepForApp(file); }
 
+bool SdlPlatform::imagesHere(const std::vector<std::string>& files) {
+    for (const ChosenImage& image :
+         chooseImageFiles(assetDir_, files, imageScaleFactor(), options_.imageSuffix, options_.imageSuffixScale)) {
+        if (!assetArrived(image.file.path)) return false;
+    }
+    return true;
+}
+
+bool SdlPlatform::fetchingFails() const { return assetFetchingFails(); }
+
+bool SdlPlatform::lateImagesArrived() { return textures_->takeLateArrivals(); }
+
 Size SdlPlatform::measureText(const std::string& text, double fontSize) {
     return renderer_->measureText(text, fontSize);
 }

@@ -73,6 +73,9 @@ public:
     void releaseTexture(const Texture& texture) override;
     void prefetchImages(const std::vector<std::string>& files) override;
     void keepImageLoaded(const std::string& file) override;
+    bool imagesHere(const std::vector<std::string>& files) override;
+    bool fetchingFails() const override;
+    bool lateImagesArrived() override;
     Size measureText(const std::string& text, double fontSize) override;
     Renderer& renderer() override { return *renderer_; }
     AudioOutput& audio() override { return *audio_; }
