@@ -157,4 +157,6 @@ KnockoutScene Twin::knockoutScene()
     return scene;
 }
 
+engine::headless::HeadlessPlatform& Twin::platform() { return driver_->platform(); }
+
 }  // namespace e2e

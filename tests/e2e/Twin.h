@@ -75,6 +75,9 @@ public:
     ScreenExpectation expect(const std::string& screen, const std::vector<std::string>& keys, ImageCache& images);
     KnockoutScene knockoutScene();
 
+    // Files on their way, as the page has them (see HeadlessPlatform::holdBack).
+    engine::headless::HeadlessPlatform& platform();
+
 private:
     std::unique_ptr<engine::headless::Driver> driver_;
     std::unique_ptr<boxing::App> app_;

@@ -16,6 +16,10 @@ class BrowserPlayer {
     this.problems = [];
     this.consoleLines = [];
     this.canvas = null;
+    // Set before open(): runs on the new page before it loads the game (requests to intercept).
+    this.beforeLoad = null;
+    // Requests a test makes fail on purpose: not problems.
+    this.failingOnPurpose = () => false;
   }
 
   async open() {
@@ -29,15 +33,18 @@ class BrowserPlayer {
     page.on('console', (message) => {
       const line = `${message.type()}: ${message.text()}`;
       this.consoleLines.push(line);
-      if (message.type() === 'error') this.problems.push(`console error: ${message.text()}`);
+      const onPurpose = message.location() && message.location().url && this.failingOnPurpose(message.location().url);
+      if (message.type() === 'error' && !onPurpose) this.problems.push(`console error: ${message.text()}`);
     });
     page.on('pageerror', (error) => this.problems.push(`uncaught in the page: ${error.message || error}`));
     page.on('requestfailed', (request) => {
+      if (this.failingOnPurpose(request.url())) return;
       this.problems.push(`request failed: ${request.url()} (${request.failure()?.errorText})`);
     });
     page.on('response', (response) => {
       if (response.status() >= 400) this.problems.push(`HTTP ${response.status()} for ${response.url()}`);
     });
+    if (this.beforeLoad) await this.beforeLoad(page);
     await page.goto(this.url, { waitUntil: 'load' });
   }
 

@@ -17,11 +17,12 @@ const artScale = (ratio) => (ratio >= 1.5 ? 2 : 1);
 
 // Sets up the server, the browser, the page and the twin (on the canvas's pixels, art at
 // the device's pixel ratio), runs body, and takes everything down again.
-async function withGame(o, body, { players = [] } = {}) {
+async function withGame(o, body, { players = [], prepare = null } = {}) {
   const server = await startServer(o.site);
   const chromium = await launchChromium(o.chromium);
   const twin = new Twin(o.twin, o.assets, path.join(o.dir, 'twin.log'));
   const browser = new BrowserPlayer(chromium.browser, server.url, o.shape, o.dir);
+  if (prepare) prepare(browser);
   const all = [browser, ...players];
   let journey = null;
   try {
@@ -112,6 +113,80 @@ async function journey(o) {
     const afterQuit = await savedFilesOf(browser.page);
     if (JSON.parse(afterQuit['winTable.json'] || '[]')[0] !== 1) throw new Error('the win is gone after quitting');
   });
+}
+
+// The bout selection's heads (and its blank face and knockout mark) on a link that first
+// keeps them waiting, then fails, then works again. Meanwhile a tap on LOCAL shows the
+// pressed button on the main menu; once fetching fails the bout selection comes without
+// them, its back button drawn, and the page says the files cannot be fetched (not over the
+// back button); once the link works again it becomes whole without a reload, and its back
+// button leads back to the main menu.
+async function lateFiles(o) {
+  const manifest = JSON.parse(fs.readFileSync(path.join(o.site, 'manifest.json'), 'utf8'));
+  const late = (p) => /^\/assets\/(minihead[^/]*|blankface[^/]*|ko(@2x)?\.png)$/.test(p);
+  const lateUrls = new Set(Object.keys(manifest.files).filter(late).map((p) => manifest.files[p].url));
+  // As the game names them: the twin holds both variants of each.
+  const lateNames = [...new Set(Object.keys(manifest.files).filter(late)
+    .map((p) => p.slice('/assets/'.length).replace('@2x.', '.')))];
+  let link = 'slow';
+  const waiting = [];
+  const isLate = (url) => lateUrls.has(new URL(url).pathname.replace(/^\//, ''));
+  const prepare = (browser) => {
+    browser.failingOnPurpose = isLate;
+    browser.beforeLoad = async (page) => {
+      await page.setRequestInterception(true);
+      page.on('request', (request) => {
+        if (!isLate(request.url()) || link === 'back') return request.continue();
+        if (link === 'slow') return waiting.push(request);
+        return request.abort('internetdisconnected');
+      });
+    };
+  };
+  await withGame(o, async ({ journey: j, browser, twin }) => {
+    const page = browser.page;
+    const pageScene = () => page.evaluate(() => window.ringside.scene);
+    await j.screen('01-main-menu', mainMenuKeys, 180000);
+
+    await twin.ask('hold', ...lateNames);
+    await j.tap('localChamps');
+    await waitFor('the page to ask for a late file', async () => waiting.length > 0, 60000, 100);
+    await j.screen('02-main-menu-local-pressed', ['backgroundPaper', 'localChamps', 'statsButton']);
+    if ((await pageScene()) !== 'gui') throw new Error(`the page left the main menu for '${await pageScene()}' without its files`);
+    j.note(`LOCAL tapped with ${waiting.length} of the bout selection's files on their way: the pressed button shows`);
+
+    link = 'down';
+    for (const request of waiting.splice(0)) await request.abort('internetdisconnected').catch(() => {});
+    await twin.ask('failing', '1');
+    await twin.ask('advance', '16');
+    const trouble = await page.waitForFunction(() => {
+      const bar = document.getElementById('trouble');
+      if (window.ringside.scene !== 'levelselect' || !bar || bar.hidden) return null;
+      const r = bar.getBoundingClientRect();
+      return { text: bar.innerText.trim(), top: r.top, bottom: r.bottom };
+    }, { timeout: 60000, polling: 100 }).then((h) => h.jsonValue());
+    const back = (await twin.ask('bounds', 'backButton')).window;
+    const ratio = o.shape.deviceScaleFactor;
+    const backTop = back.y / ratio;
+    const backBottom = (back.y + back.height) / ratio;
+    if (!(trouble.bottom <= backTop || trouble.top >= backBottom)) {
+      throw new Error(`the line "${trouble.text}" covers the back button (${trouble.top}-${trouble.bottom} against ${backTop}-${backBottom})`);
+    }
+    j.note(`while the files cannot be fetched the page says "${trouble.text}", clear of the back button`);
+    // The screenshots are of the game's canvas alone.
+    const hideLine = await page.addStyleTag({ content: '#trouble { visibility: hidden !important; }' });
+    await j.screen('03-bout-selection-while-failing', ['backgroundPaper', 'championship', 'backButton'], 60000);
+    await hideLine.evaluate((tag) => tag.remove());
+
+    link = 'back';
+    await twin.ask('failing', '0');
+    await twin.ask('arrive', ...lateNames);
+    await j.screen('04-bout-selection-whole', ['backgroundPaper', 'championship', 'backButton', 'boutButtons1',
+      'blankFaces2', 'blankFaces20'], 90000);
+    await page.waitForFunction(() => document.getElementById('trouble').hidden, { timeout: 60000, polling: 100 });
+    j.note('the link is back: the bout selection is whole without a reload, and the line has gone');
+    await j.tap('backButton');
+    await j.screen('05-main-menu', ['localChamps', 'statsButton']);
+  }, { prepare });
 }
 
 function readTwinFiles(dir) {
@@ -228,4 +303,4 @@ async function steadyShot(j, player, file, leftOut) {
   throw new Error(`${file}: the ${player.name}'s screen never stood still`);
 }
 
-module.exports = { journey, 'to-match': toMatchOnArt, 'same-picture': samePicture };
+module.exports = { journey, 'to-match': toMatchOnArt, 'same-picture': samePicture, 'late-files': lateFiles };
