@@ -46,6 +46,7 @@ window.RingsideFiles = function (manifest, ui) {
   var codeBytes = 0;                   // of the game's code, streamed so far
   var failures = 0;
   var place = null;                    // writes a file into the game's file system
+  var readBack = null;                 // reads one from there
   var codeHere = false;
 
   // ---- The kept copies (IndexedDB) ----
@@ -134,6 +135,78 @@ window.RingsideFiles = function (manifest, ui) {
   function fetched() {
     if (failures > 0) ui.trouble(false);
     failures = 0;
+  }
+
+  // ---- Images decoded by the browser, off the main thread (decode-worker.js) ----
+  // An image counts as here for the game once its pixels are: its bytes are decoded when the
+  // game first asks whether it is here, and the pixels wait for the game to take them (at
+  // most pixelBudget bytes wait; past that the oldest go, to be decoded again if asked for).
+  var imageType = function (path) {
+    return /\.png$/i.test(path) ? 'image/png' : /\.jpe?g$/i.test(path) ? 'image/jpeg' : null;
+  };
+  var pixelsHeld = Object.create(null);  // image path -> {width, height, pixels} or {error}
+  var pixelOrder = [];
+  var pixelBytes = 0;
+  var pixelBudget = 96 * 1024 * 1024;
+  var decoding = Object.create(null);
+  var decoders = [];
+  var nextDecoder = 0;
+  var decodeId = 0;
+  var replies = Object.create(null);     // decode id -> path
+  function decoderWorker() {
+    if (!manifest.decoder || typeof Worker === 'undefined') return null;
+    if (decoders.length < 2) {
+      try {
+        var worker = new Worker(manifest.decoder.url);
+        worker.onmessage = decodedOne;
+        decoders.push(worker);
+      } catch (e) {
+        return null;
+      }
+    }
+    nextDecoder = (nextDecoder + 1) % decoders.length;
+    return decoders[nextDecoder];
+  }
+  function decodedOne(event) {
+    var reply = event.data;
+    var path = replies[reply.id];
+    delete replies[reply.id];
+    delete decoding[path];
+    if (reply.error) {
+      console.warn('ringside: the browser cannot decode ' + path + ' (' + reply.error + ')');
+      pixelsHeld[path] = { error: reply.error };
+      return;
+    }
+    pixelsHeld[path] = { width: reply.width, height: reply.height, pixels: new Uint8Array(reply.pixels) };
+    pixelOrder.push(path);
+    pixelBytes += reply.pixels.byteLength;
+    while (pixelBytes > pixelBudget && pixelOrder.length > 1) dropPixels(pixelOrder[0]);
+  }
+  function dropPixels(path) {
+    var held = pixelsHeld[path];
+    if (held && held.pixels) pixelBytes -= held.pixels.byteLength;
+    delete pixelsHeld[path];
+    var at = pixelOrder.indexOf(path);
+    if (at >= 0) pixelOrder.splice(at, 1);
+  }
+  function decodeSoon(path) {
+    if (decoding[path] || pixelsHeld[path] || !arrived[path]) return;
+    var worker = decoderWorker();
+    if (!worker) {
+      pixelsHeld[path] = { error: 'no worker to decode it' };
+      return;
+    }
+    decoding[path] = true;
+    var id = ++decodeId;
+    replies[id] = path;
+    // A copy goes: the file system keeps the bytes.
+    var copy = readBack ? readBack(path).slice().buffer : held[path].slice(0);
+    worker.postMessage({ id: id, bytes: copy, type: imageType(path) }, [copy]);
+  }
+  function imageHere(path) {
+    if (pixelsHeld[path]) return true;
+    decodeSoon(path);
+    return false;
   }
 
   // ---- Arrival ----
@@ -259,8 +332,9 @@ window.RingsideFiles = function (manifest, ui) {
       return compiled;
     },
     // From now on arrived files go straight into the game's file system.
-    placeInto: function (writer) {
+    placeInto: function (writer, reader) {
       place = writer;
+      readBack = reader;
       Object.keys(held).forEach(function (path) {
         writer(path, held[path]);
         delete held[path];
@@ -278,7 +352,20 @@ window.RingsideFiles = function (manifest, ui) {
     },
     // Fetching fails just now (the page says so and keeps trying).
     failing: function () { return failures >= 2; },
-    arrived: function (path) { return !!arrived[path] || !files[path]; },
+    // Here for the game: a file's bytes, and an image's pixels too (asking starts their decode).
+    arrived: function (path) {
+      if (!files[path]) return true;
+      if (!arrived[path]) return false;
+      return imageType(path) ? imageHere(path) : true;
+    },
+    // An image's decoded pixels, handed over once: {width, height, pixels} or {error}; null
+    // when they are not here.
+    peekPixels: function (path) { return pixelsHeld[path] || null; },
+    takePixels: function (path) {
+      var held = pixelsHeld[path] || null;
+      if (held) dropPixels(path);
+      return held;
+    },
     bootArrived: function () { return boot.every(function (p) { return arrived[p] || !files[p]; }); },
     // How much of what the first menu needs is here, from 0 to 1.
     bootShare: function () {

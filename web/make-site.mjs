@@ -83,6 +83,7 @@ const js = place(join(args.game, 'ringside.js'), 'code');
 const wasm = place(join(args.game, 'ringside.wasm'), 'code');
 const page = place(join(webDir, 'page.js'), 'code');
 const pageFiles = place(join(webDir, 'files.js'), 'code');
+const decoder = place(join(webDir, 'decode-worker.js'), 'code');
 // The game's icon: the player's portrait, as the desktop window has it.
 copyFileSync(join(args.assets, 'playerhead@2x.png'), join(staging, 'icon.png'));
 
@@ -90,7 +91,7 @@ const html = readFileSync(join(webDir, 'index.html'), 'utf8').replace('src="page
   .replace('src="files.js"', `src="${pageFiles.url}"`);
 writeFileSync(join(staging, 'index.html'), html);
 
-const build = hashOf(Buffer.from(JSON.stringify([js.hash, wasm.hash, page.hash, pageFiles.hash, files])));
+const build = hashOf(Buffer.from(JSON.stringify([js.hash, wasm.hash, page.hash, pageFiles.hash, decoder.hash, files])));
 // The images of the first screen, as the game names them (printed by the desktop build's
 // boxing_first_images): fetched with the code.
 const first = readFileSync(args.first, 'utf8').split('\n').map((l) => l.trim()).filter((l) => l.length > 0);
@@ -98,6 +99,8 @@ const manifest = {
   build,
   js,
   wasm,
+  // Decodes the images off the page's main thread (files.js starts it).
+  decoder: { url: decoder.url, hash: decoder.hash },
   // Brought before any screen: the game reads them as it starts. (The music is not: it is
   // heard from the first touch only, and starts when it arrives.)
   boot: ['/fonts/DejaVuSans.ttf', '/ads.json'],

@@ -18,6 +18,8 @@
     arrived: assets.arrived,
     soon: assets.soon,
     failing: assets.failing,
+    peekPixels: assets.peekPixels,
+    takePixels: assets.takePixels,
   };
 
   // ---- Saved progress in IndexedDB ----
@@ -97,7 +99,8 @@
       mkdirs(path);
       FS.writeFile(path, standIn(manifest.files[path]));
     });
-    assets.placeInto(function (path, bytes) { FS.writeFile(path, new Uint8Array(bytes)); });
+    assets.placeInto(function (path, bytes) { FS.writeFile(path, new Uint8Array(bytes)); },
+                     function (path) { return FS.readFile(path); });
     mkdirs(documents + '/x');
     try {
       FS.mount(IDBFS, {}, documents);

@@ -20,7 +20,7 @@ namespace {
 // SDL_image reads every format; photographs and opaque art come from it as 24-bit pixels,
 // which every renderer takes as 32-bit ones: widened here, or SDL would widen them when
 // making the texture, on the game thread.
-SurfacePtr widenedToFourBytes(SurfacePtr surface) {
+[[maybe_unused]] SurfacePtr widenedToFourBytes(SurfacePtr surface) {
     if (!surface) return nullptr;
     if (surface->format->format == SDL_PIXELFORMAT_RGB24) {
         SurfacePtr wide(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB888, 0));
@@ -134,7 +134,7 @@ std::vector<ChosenImage> chooseImageFiles(const std::filesystem::path& assetDir,
 }
 
 // The one place that picks the decoder: libspng for PNG files where the build has it (the
-// desktop), SDL_image for everything else and everywhere else (the web build).
+// desktop), SDL_image for everything else; in the web build the browser, off the main thread.
 SurfacePtr decodeImage(const std::filesystem::path& path) {
 #if BOXING_DECODE_PNG_WITH_SPNG
     const std::vector<unsigned char> bytes = readWhole(path);
@@ -144,6 +144,8 @@ SurfacePtr decodeImage(const std::filesystem::path& path) {
     }
     if (hasPngSignature(bytes)) return decodePngWithSpng(bytes, path);
     return widenedToFourBytes(SurfacePtr(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)));
+#elif defined(__EMSCRIPTEN__)
+    return decodeImageInBrowser(path);
 #else
     return widenedToFourBytes(SurfacePtr(IMG_Load(path.string().c_str())));
 #endif

@@ -30,10 +30,16 @@ std::vector<ChosenImage> chooseImageFiles(const std::filesystem::path& assetDir,
                                           double imageScale, const std::string& suffix, double suffixScale);
 
 // Decodes the file (PNG files with libspng where the build has it, everything else with
-// SDL_image). Pixels without alpha are widened to the 32-bit layout a texture of them is
+// SDL_image; in the browser, the browser decodes them). Pixels without alpha are widened to the 32-bit layout a texture of them is
 // made in, so that making the texture copies them as they are. Null on failure
 // (IMG_GetError says why).
 SurfacePtr decodeImage(const std::filesystem::path& path);
+
+#ifdef __EMSCRIPTEN__
+// In the browser: the pixels the page decoded (sdl/web/BrowserImageDecode.cpp), null when
+// they are not there (SDL_GetError says why).
+SurfacePtr decodeImageInBrowser(const std::filesystem::path& path);
+#endif
 
 // ("dir/name.png", "@2x") -> "dir/name@2x.png".
 std::string suffixedName(const std::string& file, const std::string& suffix);

@@ -325,7 +325,7 @@ void SdlPlatform::keepImageLoaded(const std::string& file) { textures_->keepForA
 bool SdlPlatform::imagesHere(const std::vector<std::string>& files) {
     for (const ChosenImage& image :
          chooseImageFiles(assetDir_, files, imageScaleFactor(), options_.imageSuffix, options_.imageSuffixScale)) {
-        if (!assetArrived(image.file.path)) return false;
+        if (!textures_->hasTexture(image.file.path) && !assetArrived(image.file.path)) return false;
     }
     return true;
 }

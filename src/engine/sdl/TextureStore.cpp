@@ -300,6 +300,13 @@ bool TextureStore::held(int id) const {
     return id >= 0 && static_cast<std::size_t>(id) < entries_.size() && entries_[static_cast<std::size_t>(id)].occupied();
 }
 
+bool TextureStore::hasTexture(const std::filesystem::path& file) const {
+    const auto it = byPath_.find(file);
+    if (it == byPath_.end()) return false;
+    const Entry& entry = entries_[static_cast<std::size_t>(it->second)];
+    return entry.texture || entry.gradual;
+}
+
 bool TextureStore::uploadsPending() const {
     return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.gradual && e.gradual->pending(); });
 }

@@ -83,6 +83,7 @@ public:
     // being made gradually.
     SDL_Texture* get(int id) const;
     bool held(int id) const;              // the picture is still in the store
+    bool hasTexture(const std::filesystem::path& file) const;  // made of this file, ready to draw
     bool uploadsPending() const;          // a picture is still being made gradually
     std::size_t textureCount() const;     // every texture held, in use or not
     std::size_t textureBytes() const;     // their pixels, 4 bytes each
