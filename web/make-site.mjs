@@ -87,9 +87,6 @@ const decoder = place(join(webDir, 'decode-worker.js'), 'code');
 // The game's icon: the player's portrait, as the desktop window has it.
 copyFileSync(join(args.assets, 'playerhead@2x.png'), join(staging, 'icon.png'));
 
-const html = readFileSync(join(webDir, 'index.html'), 'utf8').replace('src="page.js"', `src="${page.url}"`)
-  .replace('src="files.js"', `src="${pageFiles.url}"`);
-writeFileSync(join(staging, 'index.html'), html);
 
 const build = hashOf(Buffer.from(JSON.stringify([js.hash, wasm.hash, page.hash, pageFiles.hash, decoder.hash, files])));
 // The images of the first screen, as the game names them (printed by the desktop build's
@@ -108,6 +105,39 @@ const manifest = {
   files,
 };
 writeFileSync(join(staging, 'manifest.json'), JSON.stringify(manifest));
+
+// The page asks for the code and the first screen's files as its markup is read, before the
+// manifest that names them has come (files.js fetches them alike, and the browser hands over
+// what it has already): the variant of an image the screen's pixel ratio takes.
+// A revisit of the same build, whose page has kept those files (page.js notes it), asks for
+// none of them.
+const preloads = [{ href: wasm.url, as: 'fetch', type: 'application/wasm' }, { href: js.url, as: 'script' }];
+for (const path of manifest.boot) preloads.push({ href: files[path].url, as: 'fetch' });
+for (const name of first) {
+  const one = files[`/assets/${name}`];
+  const two = files[`/assets/${name.replace(/(\.[a-z]+)$/, '@2x$1')}`];
+  if (two) preloads.push({ href: two.url, as: 'fetch', media: '(min-resolution: 1.5dppx)' });
+  if (one) preloads.push({ href: one.url, as: 'fetch', media: two ? '(max-resolution: 1.49dppx)' : undefined });
+}
+const preloadScript = `<script>
+(function () {
+  try { if (localStorage.getItem('ringside-kept') === ${JSON.stringify(build)}) return; } catch (e) { /* preload */ }
+  ${JSON.stringify(preloads)}.forEach(function (p) {
+    var link = document.createElement('link');
+    link.rel = 'preload';
+    link.href = p.href;
+    link.as = p.as;
+    if (p.as === 'fetch') link.crossOrigin = 'anonymous';
+    if (p.type) link.type = p.type;
+    if (p.media) link.media = p.media;
+    document.head.appendChild(link);
+  });
+})();
+</script>`;
+const html = readFileSync(join(webDir, 'index.html'), 'utf8').replace('src="page.js"', `src="${page.url}"`)
+  .replace('src="files.js"', `src="${pageFiles.url}"`)
+  .replace('</title>', `</title>\n${preloadScript}`);
+writeFileSync(join(staging, 'index.html'), html);
 
 rmSync(out, { recursive: true, force: true });
 renameSync(staging, out);

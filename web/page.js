@@ -7,7 +7,7 @@
 //   state     'loading' | 'elsewhere' | 'playing' | 'ended' | 'failed'
 //   frames    frames presented so far
 //   scene     the scene on screen ('gui', 'levelselect', 'tutorial', 'poster', 'game', 'stats', 'dummy')
-//   firstFrameMs  performance.now() when the first frame was presented
+//   firstFrameMs  performance.now() when the first frame showing a screen was presented
 //   fetchedBytes  bytes of asset files placed so far; fetchedBeforeFirstFrame: of them, before it
 //   build     the manifest's build id
 // and a console line "ringside: scene <name>" each time the scene changes.
@@ -133,10 +133,15 @@
     trouble: function (on) { troubleBar.hidden = !on; },
     framePresented: function (frames, scene) {
       state.frames = frames;
-      if (state.firstFrameMs === null) {
+      // The first frame is the first that shows a screen (the game may take a few turns to
+      // enter its first one).
+      if (state.firstFrameMs === null && scene) {
         state.firstFrameMs = performance.now();
         mark('firstFrame');
         state.fetchedBeforeFirstFrame = state.fetchedBytes;
+        // The first screen's files of this build are kept: a revisit need not ask for them
+        // as its markup is read (index.html).
+        try { localStorage.setItem('ringside-kept', state.build); } catch (e) { /* asked for again */ }
         state.state = 'playing';
         statusBox.hidden = true;
       }

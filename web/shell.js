@@ -57,10 +57,14 @@
   });
   window.addEventListener('pagehide', keepSaves);
 
+  var firstShown = false;
   Module.ringsidePage = {
     ready: assets.bootArrived,
     framePresented: function (frames, scene) {
-      if (frames === 1) setTimeout(assets.openBackground, 0);
+      if (scene && !firstShown) {
+        firstShown = true;
+        setTimeout(assets.openBackground, 0);
+      }
       ui.framePresented(frames, scene);
     },
     keepSaves: keepSaves,

@@ -31,7 +31,8 @@ void add(engine::SceneManager& scenes, GameContext& context, const char* sceneNa
 void registerMenuScreens(engine::SceneManager& scenes, GameContext& context) {
     // Each screen is entered once the images it shows are here (see engine::SceneManager).
     const GameState& state = context.state;
-    add<GuiScreen>(scenes, context, "gui", [] { return mainMenuImages(); });
+    // The main menu waits for what it shows, not for the pressed looks of its buttons.
+    add<GuiScreen>(scenes, context, "gui", [] { return mainMenuFirstFrameImages(); });
     add<LevelSelectScreen>(scenes, context, "levelselect",
                            [&state] { return levelSelectImages(state.champSelection); });
     add<PosterScreen>(scenes, context, "poster", [&state] { return posterImages(state.levelSelect); });

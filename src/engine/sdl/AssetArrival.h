@@ -18,5 +18,8 @@ bool assetArrived(const std::filesystem::path& file);
 void askForAssetSoon(const std::filesystem::path& file);
 // Fetching fails just now (the page says so and tries again); never on the desktop.
 bool assetFetchingFails();
+// The files come while the game runs (the browser): a screen waits until its pictures are
+// textures, made a few a frame, so that entering it costs no frame more than a few of them.
+bool assetsArriveLate();
 
 }  // namespace engine::sdl

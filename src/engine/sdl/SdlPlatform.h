@@ -142,6 +142,7 @@ private:
     std::filesystem::path assetDir_;
     // The first screen's images, their files chosen once: decoded from the start, then
     // handed to the texture store as its first wish.
+    std::vector<std::string> namedAhead_;  // the images last named ahead
     std::vector<ChosenImage> firstImages_;
     std::unique_ptr<DecodeWorker> decoder_;
     SdlVideoSubsystem video_;

@@ -21,8 +21,17 @@ TextureStore::TextureStore(SDL_Renderer& renderer, DecodeWorker& worker, Logger&
                            TextureUploads uploads)
     : renderer_(renderer), worker_(worker), log_(log), variant_(std::move(variant)), uploads_(uploads) {}
 
+ImageFile TextureStore::choose(const std::filesystem::path& assetDir, const std::string& file, double imageScale) {
+    const auto key = std::make_pair(file, imageScale);
+    auto it = chosen_.find(key);
+    if (it == chosen_.end()) {
+        it = chosen_.emplace(key, chooseImageFile(assetDir, file, imageScale, variant_.suffix, variant_.fromScale)).first;
+    }
+    return it->second;
+}
+
 Texture TextureStore::load(const std::filesystem::path& assetDir, const std::string& file, double imageScale) {
-    const ImageFile chosen = chooseImageFile(assetDir, file, imageScale, variant_.suffix, variant_.fromScale);
+    const ImageFile chosen = choose(assetDir, file, imageScale);
     int id = -1;
     if (auto it = byPath_.find(chosen.path); it != byPath_.end()) {
         id = it->second;
@@ -186,7 +195,14 @@ void TextureStore::keepForApp(const std::string& file) {
 
 void TextureStore::prefetch(const std::filesystem::path& assetDir, const std::vector<std::string>& files,
                             double imageScale) {
-    prefetch(chooseImageFiles(assetDir, files, imageScale, variant_.suffix, variant_.fromScale));
+    std::vector<ChosenImage> chosen;
+    for (const std::string& file : files) {
+        ImageFile image = choose(assetDir, file, imageScale);
+        const bool seen = std::any_of(chosen.begin(), chosen.end(),
+                                      [&image](const ChosenImage& c) { return c.file.path == image.path; });
+        if (!seen) chosen.push_back(ChosenImage{file, std::move(image)});
+    }
+    prefetch(chosen);
 }
 
 void TextureStore::prefetch(const std::vector<ChosenImage>& images) {

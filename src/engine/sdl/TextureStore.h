@@ -53,6 +53,9 @@ public:
     TextureStore(SDL_Renderer& renderer, DecodeWorker& worker, Logger& log, ImageVariant variant,
                  TextureUploads uploads);
 
+    // The file an image name stands for at this image scale (ImageFiles.h), chosen once per
+    // name and scale: the asset folder does not change while the game runs.
+    ImageFile choose(const std::filesystem::path& assetDir, const std::string& file, double imageScale);
     // The texture of `file` below `assetDir` at this image scale; id -1 when it cannot be read.
     Texture load(const std::filesystem::path& assetDir, const std::string& file, double imageScale);
     // One user fewer; without users the texture goes after the next present.
@@ -131,6 +134,7 @@ private:
     TextureUploads uploads_;
     std::vector<Entry> entries_;               // by texture id; an empty texture is a free slot
     std::map<std::filesystem::path, int> byPath_;
+    std::map<std::pair<std::string, double>, ImageFile> chosen_;
     std::set<std::filesystem::path> judged_;  // files looked at for a cut once in this run
     std::set<std::string> keptNames_;
     struct Wish {

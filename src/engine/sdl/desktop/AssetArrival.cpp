@@ -8,5 +8,6 @@ void askForAssets(const std::vector<std::filesystem::path>&) {}
 bool assetArrived(const std::filesystem::path&) { return true; }
 void askForAssetSoon(const std::filesystem::path&) {}
 bool assetFetchingFails() { return false; }
+bool assetsArriveLate() { return false; }
 
 }  // namespace engine::sdl

@@ -31,4 +31,6 @@ void askForAssetSoon(const std::filesystem::path& file) {
 
 bool assetFetchingFails() { return ringside_asset_fetching_fails() != 0; }
 
+bool assetsArriveLate() { return true; }
+
 }  // namespace engine::sdl

@@ -47,8 +47,21 @@ SurfacePtr decodeImageInBrowser(const std::filesystem::path& path) {
         SDL_SetError("%s: not decoded yet", file.c_str());
         return nullptr;
     }
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!surface) return nullptr;
+    // Every pixel is written below: the buffer is not cleared first (a large picture's clearing
+    // costs as much as its copy). The surface owns it from here (SDL_FreeSurface frees it).
+    const std::size_t pitch = static_cast<std::size_t>(width) * 4;
+    void* pixels = SDL_malloc(pitch * static_cast<std::size_t>(height));
+    if (pixels == nullptr) {
+        SDL_OutOfMemory();
+        return nullptr;
+    }
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, static_cast<int>(pitch),
+                                                          SDL_PIXELFORMAT_RGBA32));
+    if (!surface) {
+        SDL_free(pixels);
+        return nullptr;
+    }
+    surface->flags &= ~static_cast<Uint32>(SDL_PREALLOC);
     ringside_take_pixels(file.c_str(), static_cast<unsigned char*>(surface->pixels), surface->pitch);
     return surface;
 }
