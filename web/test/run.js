@@ -2,7 +2,7 @@
 // The browser tests: the web build served by a plain static server on 127.0.0.1 and
 // played in headless Chromium emulating a device, in step with the game's headless twin.
 //
-//   node run.js journey|to-match|same-picture|late-files --shape phone|landscape|tablet|compare
+//   node run.js journey|to-match|same-picture|late-files|save-data --shape phone|landscape|tablet|compare
 //        --site DIR --twin PROGRAM --assets DIR --out DIR [--game PROGRAM]
 //
 // journey       the main menu, LOCAL, bout 1's tutorial, poster and match, won by attacking;
@@ -10,6 +10,7 @@
 // to-match      a first visit as far as a match, its controls drawn on the art
 // late-files    the bout selection's files kept waiting, then failing, then coming: the
 //               pressed LOCAL meanwhile, then the screen with its way back, then whole
+// save-data     the browser's Save-Data on: only what the screens name is fetched
 // same-picture  the browser and the desktop window (on DISPLAY) side by side, compared
 //               pixel by pixel on the main menu, a bout selection, a tutorial page, a match
 //               (its moving opponent left out) and the won match (all of it)
@@ -39,10 +40,10 @@ function parseArguments(argv) {
 async function main() {
   const options = parseArguments(process.argv.slice(2));
   const { shapes } = require('./lib/shapes');
-  const commandNames = ['journey', 'to-match', 'same-picture', 'late-files'];
+  const commandNames = ['journey', 'to-match', 'same-picture', 'late-files', 'save-data'];
   if (!commandNames.includes(options.command) || !shapes[options.shape] || !options.site || !options.twin ||
       !options.assets || !options.out) {
-    console.error('usage: node run.js journey|to-match|same-picture|late-files --shape phone|landscape|tablet|compare ' +
+    console.error('usage: node run.js journey|to-match|same-picture|late-files|save-data --shape phone|landscape|tablet|compare ' +
       '--site DIR --twin PROGRAM --assets DIR --out DIR [--game PROGRAM]');
     process.exit(2);
   }

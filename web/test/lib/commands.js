@@ -189,6 +189,46 @@ async function lateFiles(o) {
   }, { prepare });
 }
 
+// With the browser's Save-Data on, the page fetches only what the screens name: on the main
+// menu, the files of the screens one tap away (the bout selection, the statistics) and the
+// menu's own pressed looks; none of the rest of the site (no sound, no tutorial page). Then
+// LOCAL still leads to a whole bout selection.
+async function saveData(o) {
+  const manifest = JSON.parse(fs.readFileSync(path.join(o.site, 'manifest.json'), 'utf8'));
+  const pathOf = new Map(Object.entries(manifest.files).map(([p, e]) => [e.url, p]));
+  const asked = [];
+  const prepare = (browser) => {
+    browser.beforeLoad = async (page) => {
+      await page.evaluateOnNewDocument(() => {
+        Object.defineProperty(navigator, 'connection', { value: { saveData: true }, configurable: true });
+      });
+      page.on('request', (request) => {
+        const p = pathOf.get(new URL(request.url()).pathname.replace(/^\//, ''));
+        if (p) asked.push(p);
+      });
+    };
+  };
+  await withGame(o, async ({ journey: j, browser }) => {
+    await j.screen('01-main-menu', mainMenuKeys, 180000);
+    // The files named ahead have come (the bout selection's heads among them): what the page
+    // asks for by then is what it asks for on this menu.
+    let before = -1;
+    await waitFor('the files named ahead to have come', async () => {
+      const settled = before === asked.length && asked.length > 0;
+      before = asked.length;
+      return settled;
+    }, 60000, 1500);
+    fs.writeFileSync(path.join(o.dir, 'asked.txt'), asked.join('\n') + '\n');
+    await pause(1500);
+    const beyond = asked.filter((p) => /\.mp3$|\/tut\d+|\/posterface|\/fighter/.test(p));
+    if (beyond.length) throw new Error(`with Save-Data on the page fetched ${beyond.length} files no screen named: ${beyond.slice(0, 5).join(', ')}`);
+    j.note(`with Save-Data on the page fetched ${asked.length} files by the main menu: none beyond what the screens name`);
+    await j.tap('localChamps');
+    await j.screen('02-bout-selection', ['backgroundPaper', 'championship', 'backButton', 'boutButtons1', 'blankFaces20']);
+    if (!(await browser.page.evaluate(() => document.getElementById('trouble').hidden))) throw new Error('the page says files cannot be fetched');
+  }, { prepare });
+}
+
 function readTwinFiles(dir) {
   const files = {};
   for (const name of fs.readdirSync(dir)) {
@@ -303,4 +343,6 @@ async function steadyShot(j, player, file, leftOut) {
   throw new Error(`${file}: the ${player.name}'s screen never stood still`);
 }
 
-module.exports = { journey, 'to-match': toMatchOnArt, 'same-picture': samePicture, 'late-files': lateFiles };
+module.exports = {
+  journey, 'to-match': toMatchOnArt, 'same-picture': samePicture, 'late-files': lateFiles, 'save-data': saveData,
+};
