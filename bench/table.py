@@ -97,20 +97,36 @@ def web_rows(folder):
         web = json.load(f)
     slowed = f"Chromium, {web['cpu_slowdown']}x CPU slowdown, {web['link']}"
     rows = []
-    first = web["first_visit_median_ms"]
-    rows.append(("Web: first visit to the first menu frame", f"median {fmt(first)} ms of {web['runs']} "
-                 f"(worst {fmt(max(web['first_visit_ms']))} ms)", f"<= 2.5 s: {verdict(first <= 2500)}", "",
-                 f"{slowed}; new profile; navigation start to the first frame presented"))
-    again = web["revisit_median_ms"]
-    rows.append(("Web: revisit to the first menu frame", f"median {fmt(again)} ms of {web['runs']} "
-                 f"(worst {fmt(max(web['revisit_ms']))} ms)", f"<= 1 s: {verdict(again <= 1000)}", "",
-                 f"{slowed}; same profile: the browser's cache and IndexedDB; "
-                 f"{web.get('bytes_before_first_frame_revisit', 0) / 1e3:.1f} kB over the network"))
-    sent = web["bytes_before_first_frame"]
-    rows.append(("Web: bytes fetched before the first menu frame",
-                 f"{megabytes(sent)} ({megabytes(web['unpacked_bytes_before_first_frame'])} unpacked)",
-                 f"<= 3 MB compressed: {verdict(sent <= 3e6)}", "",
-                 f"{web['files_before_first_frame']} files; served gzipped where not compressed already"))
+    # Each link's first visit, revisit, bytes before the first frame and longest task after
+    # a tap on LOCAL (medians of the runs), against the goals of that link.
+    goals = {"fast": {"first": 1500, "again": 500}, "slow": {"first": 7000, "again": None}}
+    for name, link in web.get("links", {}).items():
+        on = f"Chromium, {web['cpu_slowdown']}x CPU slowdown, {link['link']}"
+        goal = goals.get(name, {"first": None, "again": None})
+        first = link["first_visit_median_ms"]
+        rows.append((f"Web ({link['link']}): first visit to the first menu frame",
+                     f"median {fmt(first)} ms of {len(link['first_visit_ms'])} (worst {fmt(max(link['first_visit_ms']))} ms)",
+                     f"<= {goal['first'] / 1000:g} s: {verdict(first <= goal['first'])}" if goal["first"] else "", "",
+                     f"{on}; new profile; navigation start to the first frame showing a screen"))
+        again = link["revisit_median_ms"]
+        rows.append((f"Web ({link['link']}): revisit to the first menu frame",
+                     f"median {fmt(again)} ms of {len(link['revisit_ms'])} (worst {fmt(max(link['revisit_ms']))} ms)",
+                     f"<= {goal['again'] / 1000:g} s: {verdict(again <= goal['again'])}" if goal["again"] else "", "",
+                     f"{on}; same profile; {link.get('bytes_before_first_frame_revisit', 0) / 1e3:.1f} kB over the network"))
+        sent = link["bytes_before_first_frame_median"]
+        rows.append((f"Web ({link['link']}): bytes fetched before the first menu frame",
+                     f"median {megabytes(sent)}", f"<= 1.2 MB: {verdict(sent <= 1.2e6)}", "",
+                     "over the network, served gzipped where not compressed already"))
+        if link.get("longest_task_after_local_ms"):
+            task = link["longest_task_after_local_median_ms"]
+            rows.append((f"Web ({link['link']}): longest main-thread task after a tap on LOCAL at the first frame",
+                         f"median {fmt(task)} ms (worst {fmt(max(link['longest_task_after_local_ms']))} ms)",
+                         f"<= 200 ms: {verdict(task <= 200)}", "",
+                         f"{on}; long tasks (over 50 ms) until the bout selection has shown a second; it came "
+                         f"{fmt(link['local_to_bout_selection_median_ms'])} ms after the tap (median)"))
+    rows.append(("Web: files before the first menu frame (first visit, first link)",
+                 f"{megabytes(web['unpacked_bytes_before_first_frame'])} unpacked", "", "",
+                 f"{web['files_before_first_frame']} files"))
     if "bytes_in_all" in web:
         rows.append(("Web: bytes fetched in all, first visit to bout 1's match",
                      f"{megabytes(web['bytes_in_all'])} ({megabytes(web['unpacked_bytes_in_all'])} unpacked)", "",

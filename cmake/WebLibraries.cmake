@@ -16,6 +16,11 @@ foreach(lib SDL2_ttf SDL2_mixer SDL2_image freetype z SDL2)
   target_link_libraries(boxing_web_sdl INTERFACE "${BOXING_WEB_LIBS}/lib/lib${lib}.a")
 endforeach()
 
-# The game's try/catch: emscripten aborts on every throw unless exceptions are on.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The game's try/catch: emscripten aborts on every throw unless exceptions are on. WebAssembly's
+# own exceptions: smaller and quicker code than emulating them through JavaScript.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
+
+# The web build is made small: its code is fetched before the first frame, on every link.
+add_compile_options(-Oz)
+add_link_options(-Oz)

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     options.framesPerSecond = boxing::displaySettings.framesPerSecond;
     options.imageSuffix = boxing::displaySettings.imageSuffix;
     options.imageSuffixScale = boxing::displaySettings.imageSuffixScale;
-    options.firstImages = boxing::mainMenuImages();
+    options.firstImages = boxing::mainMenuFirstFrameImages();
     options.version = boxing::gameVersion();
     try {
         return engine::sdl::runGame(std::move(options), [](engine::sdl::SdlOptions chosen) {

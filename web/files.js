@@ -3,9 +3,14 @@
 // HTTP cache and the service worker's copies (service-worker.js) serve a revisit, and a new
 // build's files never mix with an old build's.
 //
-// The page starts fetching as soon as it has the manifest: the game's code first, alone (the
-// game starts on it), then the files the first screen shows. A fetch that fails is tried again after a
-// pause that grows to 8 s; from the second failure in a row the page says so.
+// The page starts fetching as soon as it has the manifest: the game's code (compiled while it
+// streams) and, beside it, the files the first screen shows. After the first frame come, in
+// this order, the files the game needs now (an image or sound loaded before it arrived), the
+// files of the screens one tap away (as the game names them), and then, in idle time and two
+// at a time, the rest of the site; with the browser's Save-Data on, the rest is not fetched.
+// Nothing here ever blocks: the game waits for no file (a screen waits for its images in the
+// engine). A fetch that fails is tried again after a pause that grows to 8 s; from the second
+// failure in a row the page says so, and the game counts fetching as failing (failing()).
 window.RingsideFiles = function (manifest, ui) {
   'use strict';
   var files = manifest.files;          // path in the game's file system -> {url, hash, size}
@@ -14,6 +19,7 @@ window.RingsideFiles = function (manifest, ui) {
   var inFlight = Object.create(null);
   var boot = [];                       // before any screen: the font, the settings, the first images
   var wanted = [];                     // what the game asks for next, in order
+  var soonList = [];                   // what the game needs now, before anything it names ahead
   var backgroundOpen = false;          // the rest is fetched once the first menu shows
   // Of an image with a high-resolution variant, only the one this screen's pixel ratio takes
   // (the game asks for the other itself should it ever want it).
@@ -33,12 +39,16 @@ window.RingsideFiles = function (manifest, ui) {
     return sa - sb || (a < b ? -1 : a > b ? 1 : 0);
   });
   var maxFetches = 6;
+  var maxBackground = 2;               // of them, fetching the rest of the site
   var running = 0;
+  var backgroundRunning = 0;
+  var idleAsked = false;
+  var saveData = !!(navigator.connection && navigator.connection.saveData);
+  var codeBytes = 0;                   // of the game's code, streamed so far
   var failures = 0;
   var place = null;                    // writes a file into the game's file system
+  var readBack = null;                 // reads one from there
   var codeHere = false;
-  // The code comes first, alone: the game starts on it while the first files come.
-  var codePending = true;
 
   // The files fetched before a service worker looked after the page (offline.js has it keep them).
   var outsideWorker = [];
@@ -69,6 +79,78 @@ window.RingsideFiles = function (manifest, ui) {
     failures = 0;
   }
 
+  // ---- Images decoded by the browser, off the main thread (decode-worker.js) ----
+  // An image counts as here for the game once its pixels are: its bytes are decoded when the
+  // game first asks whether it is here, and the pixels wait for the game to take them (at
+  // most pixelBudget bytes wait; past that the oldest go, to be decoded again if asked for).
+  var imageType = function (path) {
+    return /\.png$/i.test(path) ? 'image/png' : /\.jpe?g$/i.test(path) ? 'image/jpeg' : null;
+  };
+  var pixelsHeld = Object.create(null);  // image path -> {width, height, pixels} or {error}
+  var pixelOrder = [];
+  var pixelBytes = 0;
+  var pixelBudget = 96 * 1024 * 1024;
+  var decoding = Object.create(null);
+  var decoders = [];
+  var nextDecoder = 0;
+  var decodeId = 0;
+  var replies = Object.create(null);     // decode id -> path
+  function decoderWorker() {
+    if (!manifest.decoder || typeof Worker === 'undefined') return null;
+    if (decoders.length < 2) {
+      try {
+        var worker = new Worker(manifest.decoder.url);
+        worker.onmessage = decodedOne;
+        decoders.push(worker);
+      } catch (e) {
+        return null;
+      }
+    }
+    nextDecoder = (nextDecoder + 1) % decoders.length;
+    return decoders[nextDecoder];
+  }
+  function decodedOne(event) {
+    var reply = event.data;
+    var path = replies[reply.id];
+    delete replies[reply.id];
+    delete decoding[path];
+    if (reply.error) {
+      console.warn('ringside: the browser cannot decode ' + path + ' (' + reply.error + ')');
+      pixelsHeld[path] = { error: reply.error };
+      return;
+    }
+    pixelsHeld[path] = { width: reply.width, height: reply.height, pixels: new Uint8Array(reply.pixels) };
+    pixelOrder.push(path);
+    pixelBytes += reply.pixels.byteLength;
+    while (pixelBytes > pixelBudget && pixelOrder.length > 1) dropPixels(pixelOrder[0]);
+  }
+  function dropPixels(path) {
+    var held = pixelsHeld[path];
+    if (held && held.pixels) pixelBytes -= held.pixels.byteLength;
+    delete pixelsHeld[path];
+    var at = pixelOrder.indexOf(path);
+    if (at >= 0) pixelOrder.splice(at, 1);
+  }
+  function decodeSoon(path) {
+    if (decoding[path] || pixelsHeld[path] || !arrived[path]) return;
+    var worker = decoderWorker();
+    if (!worker) {
+      pixelsHeld[path] = { error: 'no worker to decode it' };
+      return;
+    }
+    decoding[path] = true;
+    var id = ++decodeId;
+    replies[id] = path;
+    // A copy goes: the file system keeps the bytes.
+    var copy = readBack ? readBack(path).slice().buffer : held[path].slice(0);
+    worker.postMessage({ id: id, bytes: copy, type: imageType(path) }, [copy]);
+  }
+  function imageHere(path) {
+    if (pixelsHeld[path]) return true;
+    decodeSoon(path);
+    return false;
+  }
+
   // ---- Arrival ----
   function hand(path, bytes) {
     if (arrived[path]) return;
@@ -77,13 +159,18 @@ window.RingsideFiles = function (manifest, ui) {
     if (place) place(path, bytes);
     else held[path] = bytes;
   }
-  function fetchOne(path) {
+  function fetchOne(path, background) {
     var entry = files[path];
     inFlight[path] = true;
     running++;
-    function done(bytes) {
+    if (background) backgroundRunning++;
+    function settled() {
       delete inFlight[path];
       running--;
+      if (background) backgroundRunning--;
+    }
+    function done(bytes) {
+      settled();
       hand(path, bytes);
       pump();
     }
@@ -94,8 +181,7 @@ window.RingsideFiles = function (manifest, ui) {
       done(body);
     }).catch(function (error) {
       retryAfter(entry.url, error, function () {
-        delete inFlight[path];
-        running--;
+        settled();
         pump();
       });
     });
@@ -108,12 +194,58 @@ window.RingsideFiles = function (manifest, ui) {
     return null;
   }
   function pump() {
-    if (codePending) return;
     while (running < maxFetches) {
-      var next = nextIn(boot) || nextIn(wanted) || (backgroundOpen ? nextIn(backgroundOrder) : null);
-      if (!next) return;
-      fetchOne(next);
+      var next = nextIn(boot) || nextIn(soonList) || nextIn(wanted);
+      if (!next) break;
+      fetchOne(next, false);
     }
+    if (backgroundOpen && !saveData) askForIdleTime();
+  }
+  // The rest of the site: started only when the page is idle, a few at a time, so that it
+  // never delays a frame, a tap or a file the game needs.
+  var whenIdle = window.requestIdleCallback
+    ? function (task) { window.requestIdleCallback(task, { timeout: 1000 }); }
+    : function (task) { setTimeout(task, 100); };
+  function askForIdleTime() {
+    if (idleAsked) return;
+    idleAsked = true;
+    whenIdle(function () {
+      idleAsked = false;
+      while (running < maxFetches && backgroundRunning < maxBackground) {
+        var next = nextIn(backgroundOrder);
+        if (!next) return;
+        fetchOne(next, true);
+      }
+    });
+  }
+
+  // The game's code, compiled while it streams; its bytes are counted as they come through a
+  // copy of the stream, so that the browser still caches the compiled code by its address.
+  function countCode(response) {
+    if (!response.body || !response.body.getReader) return;
+    var reader = response.body.getReader();
+    (function read() {
+      reader.read().then(function (chunk) {
+        if (chunk.done) return;
+        codeBytes += chunk.value.byteLength;
+        ui.fetched(0);
+        read();
+      }).catch(function () { /* the compile reports the failure */ });
+    })();
+  }
+  function compileCode(url) {
+    return fetch(url).then(function (response) {
+      if (!response.ok) throw new Error('HTTP ' + response.status);
+      codeBytes = 0;
+      if (WebAssembly.compileStreaming && /application\/wasm/.test(response.headers.get('Content-Type') || '')) {
+        countCode(response.clone());
+        return WebAssembly.compileStreaming(response);
+      }
+      return response.arrayBuffer().then(function (bytes) {
+        codeBytes = bytes.byteLength;
+        return WebAssembly.compile(bytes);
+      });
+    });
   }
 
   // The first screen's images, in the variant the pixel ratio takes.
@@ -121,37 +253,34 @@ window.RingsideFiles = function (manifest, ui) {
     var big = variantOf('/assets/' + name);
     return doubled && files[big] ? big : '/assets/' + name;
   }));
-  pump();
-
   return {
-    // The game's code: a response to compile as it streams (the browser keeps the compiled
-    // code with its cached copy, so a revisit reuses it).
+    // The game's code as a compiled module; the first screen's files come beside it.
     code: function () {
       var entry = manifest.wasm;
-      return new Promise(function (resolve) {
+      var compiled = new Promise(function (resolve) {
         (function attempt() {
-          fetch(entry.url).then(function (response) {
-            if (!response.ok) throw new Error('HTTP ' + response.status);
+          compileCode(entry.url).then(function (module) {
             fetched();
             codeHere = true;
-            codePending = false;
             ui.mark('codeFetched');
-            pump();
             ui.fetched(0);
-            resolve(response);
+            resolve(module);
           }).catch(function (error) { retryAfter(entry.url, error, attempt); });
         })();
       });
+      pump();
+      return compiled;
     },
     // Calls listen(urls) with the addresses of the files fetched before a service worker
     // looked after the page: those so far at once, and each later one as it arrives.
     listenOutsideWorker: function (listen) {
       outsideListener = listen;
-      listen([manifest.js.url, manifest.wasm.url].concat(manifest.page || [], outsideWorker));
+      listen([manifest.js.url, manifest.wasm.url].concat(manifest.page || [], manifest.decoder ? [manifest.decoder.url] : [], outsideWorker));
     },
     // From now on arrived files go straight into the game's file system.
-    placeInto: function (writer) {
+    placeInto: function (writer, reader) {
       place = writer;
+      readBack = reader;
       Object.keys(held).forEach(function (path) {
         writer(path, held[path]);
         delete held[path];
@@ -161,12 +290,33 @@ window.RingsideFiles = function (manifest, ui) {
       wanted = paths;
       pump();
     },
-    arrived: function (path) { return !!arrived[path] || !files[path]; },
+    // Needed now (loaded before it arrived): fetched before anything named ahead.
+    soon: function (path) {
+      if (arrived[path] || !files[path] || soonList.indexOf(path) >= 0) return;
+      soonList.push(path);
+      pump();
+    },
+    // Fetching fails just now (the page says so and keeps trying).
+    failing: function () { return failures >= 2; },
+    // Here for the game: a file's bytes, and an image's pixels too (asking starts their decode).
+    arrived: function (path) {
+      if (!files[path]) return true;
+      if (!arrived[path]) return false;
+      return imageType(path) ? imageHere(path) : true;
+    },
+    // An image's decoded pixels, handed over once: {width, height, pixels} or {error}; null
+    // when they are not here.
+    peekPixels: function (path) { return pixelsHeld[path] || null; },
+    takePixels: function (path) {
+      var held = pixelsHeld[path] || null;
+      if (held) dropPixels(path);
+      return held;
+    },
     bootArrived: function () { return boot.every(function (p) { return arrived[p] || !files[p]; }); },
     // How much of what the first menu needs is here, from 0 to 1.
     bootShare: function () {
       var all = manifest.wasm.size;
-      var here = codeHere ? manifest.wasm.size : 0;
+      var here = codeHere ? manifest.wasm.size : Math.min(codeBytes, manifest.wasm.size);
       boot.forEach(function (p) {
         if (!files[p]) return;
         all += files[p].size;
@@ -179,30 +329,6 @@ window.RingsideFiles = function (manifest, ui) {
       if (backgroundOpen) return;
       backgroundOpen = true;
       pump();
-    },
-    // A file needed before it arrived: fetched there and then (a synchronous request, as the
-    // game's reading cannot wait; the read-ahead lists make this rare).
-    bringNow: function (path) {
-      if (arrived[path] || !files[path]) return;
-      var entry = files[path];
-      console.info('ringside: ' + path + ' is needed before it arrived; fetching it now');
-      for (var attempt = 0; attempt < 3; ++attempt) {
-        try {
-          var xhr = new XMLHttpRequest();
-          xhr.open('GET', entry.url, false);
-          xhr.overrideMimeType('text/plain; charset=x-user-defined');
-          xhr.send(null);
-          if (xhr.status === 200) {
-            var text = xhr.responseText;
-            var bytes = new Uint8Array(text.length);
-            for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 0xff;
-            if (!underWorker()) noteOutsideWorker(entry.url);
-            hand(path, bytes.buffer);
-            return;
-          }
-        } catch (e) { /* tried again below */ }
-      }
-      ui.trouble(true);
     },
   };
 };

@@ -28,6 +28,27 @@ mkdirSync(staging, { recursive: true });
 
 const hashOf = (bytes) => createHash('sha256').update(bytes).digest('hex').slice(0, 20);
 
+// The leading bytes of an image that hold its size (a PNG's signature and IHDR chunk, a
+// JPEG's segments up to its frame header), base64: the page puts them in the file's place
+// until the file arrives, so that the game lays out an image that is still on its way.
+function sizeHeader(bytes) {
+  if (bytes.length >= 33 && bytes[0] === 0x89 && bytes.toString('latin1', 1, 4) === 'PNG') {
+    return bytes.subarray(0, 33).toString('base64');
+  }
+  if (bytes.length >= 4 && bytes[0] === 0xff && bytes[1] === 0xd8) {
+    let at = 2;
+    while (at + 4 <= bytes.length && bytes[at] === 0xff) {
+      const marker = bytes[at + 1];
+      const length = bytes.readUInt16BE(at + 2);
+      const frame = marker >= 0xc0 && marker <= 0xcf && marker !== 0xc4 && marker !== 0xc8 && marker !== 0xcc;
+      if (frame) return at + 2 + length <= 4096 ? bytes.subarray(0, at + 2 + length).toString('base64') : undefined;
+      if (marker === 0xda || marker === 0xd9) return undefined;
+      at += 2 + length;
+    }
+  }
+  return undefined;
+}
+
 // Copies a file under its hashed name into a folder of the site; gives its manifest entry.
 function place(file, folder) {
   const bytes = readFileSync(file);
@@ -35,7 +56,10 @@ function place(file, folder) {
   const url = `${folder}/${hash}${extname(file)}`;
   mkdirSync(join(staging, folder), { recursive: true });
   writeFileSync(join(staging, url), bytes);
-  return { url, hash, size: bytes.length };
+  const entry = { url, hash, size: bytes.length };
+  const head = sizeHeader(bytes);
+  if (head) entry.head = head;
+  return entry;
 }
 
 function walk(dir) {
@@ -67,7 +91,7 @@ for (const name of pageScripts) {
   if (!html.includes(`src="${name}"`)) throw new Error(`index.html does not load ${name}`);
   html = html.replace(`src="${name}"`, `src="${scripts[name].url}"`);
 }
-writeFileSync(join(staging, 'index.html'), html);
+// (written below, with the preloads)
 
 // The installed app: its icons (drawn by assetgen --app-icons) and the web app manifest.
 const icons = [
@@ -89,8 +113,10 @@ writeFileSync(join(staging, 'ringside.webmanifest'), JSON.stringify({
   icons,
 }, null, 2) + '\n');
 
-const build = hashOf(Buffer.from(JSON.stringify([js.hash, wasm.hash, pageScripts.map((n) => scripts[n].hash), files,
-  readFileSync(join(webDir, 'service-worker.js'), 'utf8'), html])));
+const decoder = place(join(webDir, 'decode-worker.js'), 'code');
+
+const build = hashOf(Buffer.from(JSON.stringify([js.hash, wasm.hash, pageScripts.map((n) => scripts[n].hash),
+  decoder.hash, files, readFileSync(join(webDir, 'service-worker.js'), 'utf8'), html])));
 // The images of the first screen, as the game names them (printed by the desktop build's
 // boxing_first_images): fetched with the code.
 const first = readFileSync(args.first, 'utf8').split('\n').map((l) => l.trim()).filter((l) => l.length > 0);
@@ -100,6 +126,8 @@ const manifest = {
   wasm,
   // The page's own scripts (the service worker keeps them with the code).
   page: pageScripts.map((n) => scripts[n].url),
+  // Decodes the images off the page's main thread (files.js starts it).
+  decoder: { url: decoder.url, hash: decoder.hash },
   // Brought before any screen: the game reads them as it starts. (The music is not: it is
   // heard from the first touch only, and starts when it arrives.)
   boot: ['/fonts/DejaVuSans.ttf', '/ads.json'],
@@ -110,6 +138,36 @@ writeFileSync(join(staging, 'manifest.json'), JSON.stringify(manifest));
 const worker = readFileSync(join(webDir, 'service-worker.js'), 'utf8');
 if (!worker.includes('__RINGSIDE_BUILD__')) throw new Error('service-worker.js has no place for the build id');
 writeFileSync(join(staging, 'service-worker.js'), worker.replace('__RINGSIDE_BUILD__', build));
+
+// The page asks for the code and the first screen's files as its markup is read, before the
+// manifest that names them has come (files.js fetches them alike, and the browser hands over
+// what it has already): the variant of an image the screen's pixel ratio takes.
+// A revisit of the same build, whose page has kept those files (page.js notes it), asks for
+// none of them.
+const preloads = [{ href: wasm.url, as: 'fetch', type: 'application/wasm' }, { href: js.url, as: 'script' }];
+for (const path of manifest.boot) preloads.push({ href: files[path].url, as: 'fetch' });
+for (const name of first) {
+  const one = files[`/assets/${name}`];
+  const two = files[`/assets/${name.replace(/(\.[a-z]+)$/, '@2x$1')}`];
+  if (two) preloads.push({ href: two.url, as: 'fetch', media: '(min-resolution: 1.5dppx)' });
+  if (one) preloads.push({ href: one.url, as: 'fetch', media: two ? '(max-resolution: 1.49dppx)' : undefined });
+}
+const preloadScript = `<script>
+(function () {
+  try { if (localStorage.getItem('ringside-kept') === ${JSON.stringify(build)}) return; } catch (e) { /* preload */ }
+  ${JSON.stringify(preloads)}.forEach(function (p) {
+    var link = document.createElement('link');
+    link.rel = 'preload';
+    link.href = p.href;
+    link.as = p.as;
+    if (p.as === 'fetch') link.crossOrigin = 'anonymous';
+    if (p.type) link.type = p.type;
+    if (p.media) link.media = p.media;
+    document.head.appendChild(link);
+  });
+})();
+</script>`;
+writeFileSync(join(staging, 'index.html'), html.replace('</title>', `</title>\n${preloadScript}`));
 
 rmSync(out, { recursive: true, force: true });
 renameSync(staging, out);

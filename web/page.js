@@ -7,7 +7,7 @@
 //   state     'loading' | 'elsewhere' | 'playing' | 'ended' | 'failed'
 //   frames    frames presented so far
 //   scene     the scene on screen ('gui', 'levelselect', 'tutorial', 'poster', 'game', 'stats', 'dummy')
-//   firstFrameMs  performance.now() when the first frame was presented
+//   firstFrameMs  performance.now() when the first frame showing a screen was presented
 //   fetchedBytes  bytes of asset files placed so far; fetchedBeforeFirstFrame: of them, before it
 //   build     the manifest's build id
 //   saves     {transactions, failures}: writes of the saved progress to IndexedDB so far
@@ -30,9 +30,20 @@
   var offline = null;  // offline.js, once the manifest is read
   var saves = null;    // saves.js, once this tab plays
 
+  // The share of the first screen's bytes here, on the bar index.html draws from the start.
+  var progressBar = document.getElementById('progress');
+  var progressFill = document.getElementById('progress-fill');
+  function showProgress(share) {
+    var percent = Math.floor(Math.max(0, Math.min(1, share)) * 100);
+    statusText.textContent = 'Loading… ' + percent + '%';
+    if (progressFill) progressFill.style.width = percent + '%';
+    if (progressBar) progressBar.setAttribute('aria-valuenow', String(percent));
+  }
+
   function show(text, buttonLabel) {
     statusText.textContent = text;
     statusButton.hidden = !buttonLabel;
+    if (progressBar) progressBar.hidden = state.state !== 'loading';
     if (buttonLabel) statusButton.textContent = buttonLabel;
     statusBox.hidden = false;
   }
@@ -127,18 +138,15 @@
     setTimeout(function () { waitForTheGame(then); }, 1000);
   }
 
-  // The game's code, compiled as it streams in (files.js fetches it); a server that sends it
-  // with another type than application/wasm gets it compiled once its bytes are here.
+  // The game's code, compiled while it streamed (files.js).
   function instantiateGame(code, imports, success) {
-    code.then(function (response) {
-      var spare = response.clone();
-      return WebAssembly.instantiateStreaming(response, imports).catch(function (error) {
-        if (!(error instanceof TypeError)) throw error;
-        return spare.arrayBuffer().then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
-      });
-    }).then(function (result) {
+    var compiled = null;
+    code.then(function (module) {
+      compiled = module;
+      return WebAssembly.instantiate(module, imports);
+    }).then(function (instance) {
       mark('code');
-      success(result.instance, result.module);
+      success(instance, compiled);
     }).catch(function (error) {
       ui.failed('the game could not be loaded (' + error.message + ')');
     });
@@ -154,15 +162,20 @@
     mark: mark,
     fetched: function (bytes) {
       state.fetchedBytes += bytes;
-      if (state.state === 'loading' && files) statusText.textContent = 'Loading… ' + Math.floor(files.bootShare() * 100) + '%';
+      if (state.state === 'loading' && files) showProgress(files.bootShare());
     },
     trouble: function (on) { troubleBar.hidden = !on; },
     framePresented: function (frames, scene) {
       state.frames = frames;
-      if (state.firstFrameMs === null) {
+      // The first frame is the first that shows a screen (the game may take a few turns to
+      // enter its first one).
+      if (state.firstFrameMs === null && scene) {
         state.firstFrameMs = performance.now();
         mark('firstFrame');
         state.fetchedBeforeFirstFrame = state.fetchedBytes;
+        // The first screen's files of this build are kept: a revisit need not ask for them
+        // as its markup is read (index.html).
+        try { localStorage.setItem('ringside-kept', state.build); } catch (e) { /* asked for again */ }
         state.state = 'playing';
         statusBox.hidden = true;
         if (offline) offline.start();
@@ -253,6 +266,7 @@
       state.saves = saves.counts;
       var savesLoaded = saves.load(documentsDir);
       show('Loading…');
+      showProgress(files.bootShare());
       window.Module = {
         canvas: canvas,
         arguments: gameArguments(),

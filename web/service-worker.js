@@ -75,7 +75,7 @@ self.addEventListener('install', function (event) {
   event.waitUntil(fetchFresh('manifest.json').then(function (response) {
     return response.clone().json().then(function (manifest) {
       if (manifest.build !== build) throw new Error('the site holds build ' + manifest.build + ', not ' + build);
-      var code = [manifest.js.url, manifest.wasm.url].concat(manifest.page || []);
+      var code = [manifest.js.url, manifest.wasm.url].concat(manifest.page || [], manifest.decoder ? [manifest.decoder.url] : []);
       return caches.open(shellCache).then(function (cache) {
         return cache.put('manifest.json', response).then(function () {
           // The page and the code first; a copy that finds no room is left to the network.

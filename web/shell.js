@@ -5,8 +5,9 @@
 // page.js has put the build's manifest, the files, the saves and the page's own hooks on
 // Module before this script was loaded.
 //
-// Every asset file of the manifest exists from the start, empty until its bytes arrive, so
-// the game finds the high-resolution variants where it looks for them.
+// Every asset file of the manifest exists from the start, a stand-in until its bytes arrive
+// (an image's size header, else empty), so the game finds the high-resolution variants
+// where it looks for them and sizes an image still on its way.
 (function () {
   'use strict';
   var ui = Module.ringsideUi;
@@ -16,7 +17,10 @@
   Module.ringsideAssets = {
     want: assets.want,
     arrived: assets.arrived,
-    bringNow: assets.bringNow,
+    soon: assets.soon,
+    failing: assets.failing,
+    peekPixels: assets.peekPixels,
+    takePixels: assets.takePixels,
   };
 
   // ---- Saved progress in IndexedDB (web/saves.js) ----
@@ -59,10 +63,14 @@
     }
   });
 
+  var firstShown = false;
   Module.ringsidePage = {
     ready: assets.bootArrived,
     framePresented: function (frames, scene) {
-      if (frames === 1) setTimeout(assets.openBackground, 0);
+      if (scene && !firstShown) {
+        firstShown = true;
+        setTimeout(assets.openBackground, 0);
+      }
       ui.framePresented(frames, scene);
     },
     keepSaves: keepSaves,
@@ -77,6 +85,15 @@
   };
 
   // ---- Before main: folders, placeholders, saved progress in ----
+  // What stands in a file's place until it arrives: an image's leading bytes that give its
+  // size (the game lays it out and draws it once it is here), else nothing.
+  function standIn(entry) {
+    if (!entry.head) return new Uint8Array(0);
+    var text = atob(entry.head);
+    var bytes = new Uint8Array(text.length);
+    for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return bytes;
+  }
   function mkdirs(path) {
     var parts = path.split('/').slice(0, -1);
     var at = '';
@@ -90,9 +107,10 @@
     addRunDependency('ringside-saves');
     Object.keys(manifest.files).forEach(function (path) {
       mkdirs(path);
-      FS.writeFile(path, new Uint8Array(0));
+      FS.writeFile(path, standIn(manifest.files[path]));
     });
-    assets.placeInto(function (path, bytes) { FS.writeFile(path, new Uint8Array(bytes)); });
+    assets.placeInto(function (path, bytes) { FS.writeFile(path, new Uint8Array(bytes)); },
+                     function (path) { return FS.readFile(path); });
     mkdirs(documents + '/x');
     // main waits only for the saved progress; the first files keep coming meanwhile, and the
     // game starts on the first frame that finds them here (Module.ringsidePage.ready()).

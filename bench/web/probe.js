@@ -1,11 +1,18 @@
 // Runs in the page before its own scripts: notes when the game first draws (its first
-// WebGL draw call), and the start, end and drawing of every animation frame, on the
-// page's own clock (milliseconds since the navigation began).
+// WebGL draw call), the start, end and drawing of every animation frame, and every
+// main-thread task over 50 ms, on the page's own clock (milliseconds since the navigation
+// began).
 'use strict';
 
 (() => {
-  const record = { firstDraw: null, frames: [] };
+  const record = { firstDraw: null, frames: [], longTasks: [] };
   window.__ringsideProbe = record;
+  // Main-thread tasks over 50 ms, as the browser reports them: [start, duration].
+  try {
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) record.longTasks.push([entry.startTime, entry.duration]);
+    }).observe({ type: 'longtask', buffered: true });
+  } catch (_) { /* no long task timing here */ }
   performance.setResourceTimingBufferSize(100000);
   let drew = false;
   const noteDraw = () => {

@@ -1,8 +1,12 @@
 #!/usr/bin/env node
 // The web build's figures in headless Chromium, over the shipped static server
 // (web/serve.mjs), with the browser tests' driver:
-// - first visit (new profile) and revisit (same profile: the browser's cache and
-//   IndexedDB) to the first menu frame, with 4x CPU slowdown and a 10 Mbit/s, 40 ms link;
+// - on each of two links, both with 4x CPU slowdown (10 Mbit/s with 40 ms, and the common
+//   mobile audit's 1.6 Mbit/s with 150 ms): first visit (new profile) and revisit (same
+//   profile: the browser's HTTP cache and Cache Storage) to the first menu frame, the bytes
+//   fetched before that first frame, and the longest main-thread task (over 50 ms, as the
+//   browser reports long tasks; 0 when none) from a tap on LOCAL right after the first frame
+//   until the bout selection has shown for a second; medians of the runs;
 // - the bytes fetched before that first frame and in all (by the time the match shows),
 //   over the network and unpacked, the server gzipping what is not compressed already, as
 //   most static hosts do; the .wasm's size;
@@ -35,11 +39,36 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
 };
 
-const slowdown = { cpu: 4, network: { download: 10e6 / 8, upload: 10e6 / 8, latency: 40 } };
+const links = [
+  { name: 'fast', label: '10 Mbit/s, 40 ms', network: { download: 10e6 / 8, upload: 10e6 / 8, latency: 40 } },
+  { name: 'slow', label: '1.6 Mbit/s, 150 ms', network: { download: 1.6e6 / 8, upload: 750e3 / 8, latency: 150 } },
+];
+const slowdown = { cpu: 4, network: links[0].network };
 
-async function throttle(page, on) {
+async function throttle(page, on, network = slowdown.network) {
   await page.emulateCPUThrottling(on ? slowdown.cpu : null);
-  await page.emulateNetworkConditions(on ? slowdown.network : null);
+  await page.emulateNetworkConditions(on ? network : null);
+}
+
+// A tap on LOCAL as soon as the first frame is up (where the twin draws it on this canvas),
+// then the longest main-thread task until the bout selection has been on show for a second.
+async function longestTaskAfterLocal(page, twin, work) {
+  const canvas = await page.evaluate(() => {
+    const c = document.querySelector('canvas');
+    const r = c.getBoundingClientRect();
+    return { x: r.x, y: r.y, cssWidth: r.width, cssHeight: r.height, width: c.width, height: c.height };
+  });
+  await twin.ask('start', canvas.width, canvas.height, 2, path.join(work, `twin-${Date.now()}`));
+  const point = await twin.ask('point', 'localChamps');
+  const tappedAt = await page.evaluate(() => performance.now());
+  await page.touchscreen.tap(canvas.x + point.x * (canvas.cssWidth / canvas.width),
+    canvas.y + point.y * (canvas.cssHeight / canvas.height));
+  await page.waitForFunction(() => window.ringside.scene === 'levelselect', { timeout: 180000, polling: 50 });
+  const shownAt = await page.evaluate(() => performance.now());
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  const tasks = await page.evaluate(() => window.__ringsideProbe.longTasks.slice());
+  const after = tasks.filter(([start, duration]) => start + duration >= tappedAt);
+  return { longestMs: after.reduce((m, [, d]) => Math.max(m, d), 0), toScreenMs: shownAt - tappedAt };
 }
 
 async function newPage(browser, shape, probe) {
@@ -188,7 +217,7 @@ async function main() {
   fs.mkdirSync(work, { recursive: true });
   // Served as most static hosts serve files: what is not compressed already goes gzipped.
   const server = await startServer(o.site, { compress: true });
-  const result = { runs, cpu_slowdown: slowdown.cpu, link: '10 Mbit/s, 40 ms', first_visit_ms: [], revisit_ms: [] };
+  const result = { runs, cpu_slowdown: slowdown.cpu, link: links[0].label, first_visit_ms: [], revisit_ms: [], links: {} };
 
   const wasm = fs.readdirSync(o.site, { recursive: true }).filter((f) => String(f).endsWith('.wasm'));
   result.wasm_files = wasm.map(String);
@@ -197,32 +226,58 @@ async function main() {
   result.served = 'gzip where not compressed already';
 
   try {
-    // First visit and revisit, each pair in a new profile.
-    for (let run = 0; run < runs; run += 1) {
-      const { browser, close } = await launchChromium(chromium);
-      try {
-        const first = await newPage(browser, shape, probe);
-        await throttle(first, true);
-        const visited = await visit(first, server.url);
-        result.first_visit_ms.push(visited.firstFrameMs);
-        if (run === 0) {
-          result.bytes_before_first_frame = visited.bytesBefore;
-          result.unpacked_bytes_before_first_frame = visited.decodedBefore;
-          result.files_before_first_frame = visited.filesBefore;
+    // On each link: first visit (then a tap on LOCAL) and revisit, each pair in a new profile.
+    const twin = o.brief === '1' ? null : new Twin(o.twin, o.assets, path.join(work, 'twin-local.log'));
+    try {
+      for (const link of links) {
+        if (o.brief === '1' && link !== links[0]) continue;
+        const figures = { link: link.label, first_visit_ms: [], revisit_ms: [], bytes_before_first_frame: [],
+          longest_task_after_local_ms: [], local_to_bout_selection_ms: [] };
+        for (let run = 0; run < runs; run += 1) {
+          const { browser, close } = await launchChromium(chromium);
+          try {
+            const first = await newPage(browser, shape, probe);
+            await throttle(first, true, link.network);
+            const visited = await visit(first, server.url);
+            figures.first_visit_ms.push(visited.firstFrameMs);
+            figures.bytes_before_first_frame.push(visited.bytesBefore);
+            if (run === 0 && link === links[0]) {
+              result.unpacked_bytes_before_first_frame = visited.decodedBefore;
+              result.files_before_first_frame = visited.filesBefore;
+            }
+            if (twin) {
+              const local = await longestTaskAfterLocal(first, twin, work);
+              figures.longest_task_after_local_ms.push(local.longestMs);
+              figures.local_to_bout_selection_ms.push(local.toScreenMs);
+            }
+            await first.close();
+            const again = await newPage(browser, shape, probe);
+            await throttle(again, true, link.network);
+            const revisited = await visit(again, server.url);
+            figures.revisit_ms.push(revisited.firstFrameMs);
+            if (run === 0) figures.bytes_before_first_frame_revisit = revisited.bytesBefore;
+            await again.close();
+          } finally {
+            await close();
+          }
+          console.log(`bench web: ${link.label}, run ${run + 1}: first visit ${figures.first_visit_ms[run].toFixed(0)} ms ` +
+            `(${figures.bytes_before_first_frame[run]} bytes before it), revisit ${figures.revisit_ms[run].toFixed(0)} ms` +
+            (twin ? `, longest task after LOCAL ${figures.longest_task_after_local_ms[run].toFixed(0)} ms, ` +
+              `bout selection ${figures.local_to_bout_selection_ms[run].toFixed(0)} ms after the tap` : ''));
         }
-        await first.close();
-        const again = await newPage(browser, shape, probe);
-        await throttle(again, true);
-        const revisited = await visit(again, server.url);
-        result.revisit_ms.push(revisited.firstFrameMs);
-        if (run === 0) result.bytes_before_first_frame_revisit = revisited.bytesBefore;
-        await again.close();
-      } finally {
-        await close();
+        for (const key of ['first_visit_ms', 'revisit_ms', 'bytes_before_first_frame', 'longest_task_after_local_ms',
+          'local_to_bout_selection_ms']) {
+          if (figures[key].length) figures[`${key.replace(/_ms$/, '')}_median${key.endsWith('_ms') ? '_ms' : ''}`] = median(figures[key]);
+        }
+        result.links[link.name] = figures;
       }
-      console.log(`bench web: run ${run + 1}: first visit ${result.first_visit_ms[run].toFixed(0)} ms, ` +
-        `revisit ${result.revisit_ms[run].toFixed(0)} ms`);
+    } finally {
+      if (twin) await twin.close().catch(() => {});
     }
+    result.first_visit_ms = result.links.fast.first_visit_ms;
+    result.revisit_ms = result.links.fast.revisit_ms;
+    result.bytes_before_first_frame = result.links.fast.bytes_before_first_frame_median;
+    result.bytes_before_first_frame_revisit = result.links.fast.bytes_before_first_frame_revisit;
 
     // A first visit played to bout 1's match, slowed down all the way.
     if (o.brief !== '1') await walkToMatch(o, result, { launchChromium, chromium, server, probe, shape, work,

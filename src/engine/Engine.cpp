@@ -34,6 +34,7 @@ Engine::Engine(Platform& platform, std::unique_ptr<RandomSource> random, std::un
     tweener_.setAfterEachCompletion([this] { afterHandler(); });
     // A screen's images go with it: nothing of the discarded scene draws any more.
     scenes_.setOnDiscarded([this] { display_.releaseTextures(); });
+    scenes_.setEntryCheck([this](const std::vector<std::string>& images) { return mayEnter(images); });
     alerts_.buildOverlay(display_, *overlayLayer_);
     refreshViewport();
 }
@@ -41,6 +42,19 @@ Engine::Engine(Platform& platform, std::unique_ptr<RandomSource> random, std::un
 Engine::~Engine() {
     tweener_.setAfterEachCompletion(nullptr);
     log_.flush();
+}
+
+bool Engine::mayEnter(const std::vector<std::string>& images) {
+    if (platform_.imagesHere(images)) {
+        awaited_.clear();
+        return true;
+    }
+    if (images != awaited_) {
+        awaited_ = images;
+        log_.line("scene: waiting for the next screen's images to arrive");
+        platform_.prefetchImages(images);
+    }
+    return platform_.fetchingFails();
 }
 
 bool Engine::key(const KeyEvent& event) {
@@ -62,6 +76,9 @@ void Engine::touch(TouchPhase phase, Point p) {
         touches_.handle(*sceneLayer_, phase, p);
     }
     afterHandler();
+    if (phase == TouchPhase::Ended && scenes_.waitingForFiles()) {
+        if (auto button = touches_.lastActivated()) button->setPressedLook(true);
+    }
     handOverSaves();
 }
 
@@ -119,6 +136,7 @@ void Engine::render() {
 }
 
 bool Engine::renderIfChanged() {
+    if (platform_.lateImagesArrived()) redrawAsked_ = true;
     recorded_.beginFrame();
     stage_->draw(recorded_, Point{0, 0}, 1);
     recorded_.endFrame();

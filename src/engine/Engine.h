@@ -6,9 +6,15 @@
 // advance() moves through every timer due time and transition end in order, applying
 // deferred scene changes after each handler, so a headless advance(5000) and five seconds
 // of real frames run the same handlers in the same order.
+//
+// A scene whose images are not all here yet (a backend that fetches its files) is entered
+// once they are, or at once while fetching fails, its missing images then drawn as they
+// arrive; meanwhile the screen on show runs on, the button whose tap asked for the change
+// keeps its pressed look, and those images are fetched before any other.
 
 #include <memory>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "engine/Ads.h"
@@ -95,6 +101,7 @@ private:
     void afterHandler();
     void handOverSaves();
     void stepTo(Ms t);
+    bool mayEnter(const std::vector<std::string>& images);
     Platform& platform_;
     Logger log_;
     Clock clock_;
@@ -116,6 +123,7 @@ private:
     DrawList shown_;     // the frame last drawn
     DrawList recorded_;  // the frame being made
     bool redrawAsked_ = true;
+    std::vector<std::string> awaited_;  // the images a held scene change last asked for
 };
 
 }  // namespace engine

@@ -33,6 +33,17 @@ public:
     // An image file that several screens show (a shared sheet): once loaded it stays
     // loaded for as long as the app runs, whoever gives it back.
     virtual void keepImageLoaded(const std::string&) {}
+    // Whether every one of these image files can be read now. A backend that fetches its
+    // files says no while one is still on its way, and brings these before any other;
+    // where the files are on the disk, they always are.
+    virtual bool imagesHere(const std::vector<std::string>&) { return true; }
+    // Whether fetching files fails just now: a screen waiting for its files is then shown
+    // without them, and each is drawn once it arrives.
+    virtual bool fetchingFails() const { return false; }
+    // Whether an image loaded before its file had arrived has become drawable since the
+    // last call: the screen on show is drawn again with it. (A texture loaded early has its
+    // size at once; nothing is drawn of it until its pixels are here.)
+    virtual bool lateImagesArrived() { return false; }
     // Size in content units of a one-line text in the system sans-serif font.
     virtual Size measureText(const std::string& text, double fontSize) = 0;
 

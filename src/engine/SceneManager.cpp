@@ -15,8 +15,13 @@ void SceneManager::report(const std::string& text) const {
     if (log_ != nullptr) log_->line(text);
 }
 
-void SceneManager::registerScene(const std::string& sceneName, Factory factory) {
+void SceneManager::registerScene(const std::string& sceneName, Factory factory, ImagesOf images) {
     factories_[sceneName] = std::move(factory);
+    if (images) {
+        images_[sceneName] = std::move(images);
+    } else {
+        images_.erase(sceneName);
+    }
 }
 
 void SceneManager::gotoScene(const std::string& sceneName, std::optional<SceneOptions> options) {
@@ -44,6 +49,11 @@ void SceneManager::discardCurrent(const SceneEvent& event) {
 
 void SceneManager::applyPending() {
     if (!pending_) return;
+    if (entryCheck_) {
+        const auto images = images_.find(pending_->name);
+        held_ = images != images_.end() && !entryCheck_(images->second());
+        if (held_) return;
+    }
     const Pending change = std::move(*pending_);
     pending_.reset();
     auto factory = factories_.find(change.name);

@@ -6,6 +6,11 @@
 // that, the first request wins. The old scene's exit and destroy run before the new one's
 // create and enter; the previous scene is always discarded (its view group is removed and
 // its timers and transitions cancelled).
+//
+// A scene registered with the images it shows is entered only once the entry check (the
+// engine's: those files are here, or fetching fails) passes for them; until then the change
+// stays pending, the current scene stays on show and runs on, and later requests are
+// ignored as for any pending change.
 
 #include <functional>
 #include <map>
@@ -23,6 +28,9 @@ class Logger;
 class SceneManager {
 public:
     using Factory = std::function<std::unique_ptr<Scene>()>;
+    // The image files a scene shows as it is entered (asked for when a change to it is pending).
+    using ImagesOf = std::function<std::vector<std::string>()>;
+    using EntryCheck = std::function<bool(const std::vector<std::string>&)>;
 
     explicit SceneManager(Group& stage) : stage_(stage) {}
     // With a log: unknown scene names are reported there.
@@ -31,7 +39,9 @@ public:
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
 
-    void registerScene(const std::string& sceneName, Factory factory);
+    void registerScene(const std::string& sceneName, Factory factory, ImagesOf images = nullptr);
+    // Whether a scene may be entered now, given its images; none: always.
+    void setEntryCheck(EntryCheck check) { entryCheck_ = std::move(check); }
     // Runs after a scene has been discarded and before the next one is built.
     void setOnDiscarded(std::function<void()> hook) { onDiscarded_ = std::move(hook); }
     // Unknown names are logged by the engine and ignored.
@@ -43,6 +53,8 @@ public:
     // Tells the scene on show that the visible screen changed shape (nothing while a
     // scene is being left or none is on show).
     void shapeChanged(const ShapeChange& change);
+    // The pending change was held by the entry check at its last attempt.
+    bool waitingForFiles() const { return pending_.has_value() && held_; }
 
     const std::string& currentName() const { return currentName_; }
     Scene* current() { return current_.get(); }
@@ -61,6 +73,9 @@ private:
     Logger* log_ = nullptr;
     bool leaving_ = false;  // the old scene's exit and destroy are running
     std::map<std::string, Factory> factories_;
+    std::map<std::string, ImagesOf> images_;
+    EntryCheck entryCheck_;
+    bool held_ = false;
     std::unique_ptr<Scene> current_;
     std::string currentName_;
     std::optional<Pending> pending_;

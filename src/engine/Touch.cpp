@@ -84,6 +84,11 @@ bool TouchDispatcher::takes(const Group& root, const Button& button, Point p) co
     return hitTest(root, p, fingertip_).get() == &button;
 }
 
+void TouchDispatcher::activate(const std::shared_ptr<Button>& button) {
+    activated_ = button;
+    button->activate();
+}
+
 void TouchDispatcher::handle(Group& root, TouchPhase phase, Point p) {
     switch (phase) {
         case TouchPhase::Began: {
@@ -103,6 +108,7 @@ void TouchDispatcher::handle(Group& root, TouchPhase phase, Point p) {
             break;
         }
         case TouchPhase::Ended: {
+            activated_.reset();
             auto button = focus_.lock();
             focus_.reset();
             if (!button) break;
@@ -110,11 +116,11 @@ void TouchDispatcher::handle(Group& root, TouchPhase phase, Point p) {
             // Hidden or removed while held: the touch is lost.
             if (!button->isEffectivelyVisible()) break;
             if (button->mode() == ButtonMode::Release) {
-                if (takes(root, *button, p)) button->activate();
+                if (takes(root, *button, p)) activate(button);
             } else {
                 // A tap is a touch that never strays from where it began.
                 const double moved = std::hypot(p.x - began_.x, p.y - began_.y);
-                if (!wandered_ && moved < tapSlop && hitTest(root, p, fingertip_) == button) button->activate();
+                if (!wandered_ && moved < tapSlop && hitTest(root, p, fingertip_) == button) activate(button);
             }
             break;
         }

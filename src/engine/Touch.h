@@ -27,6 +27,8 @@ public:
     // A fingertip's width in content units (0: buttons take touches on their art alone).
     void setFingertip(double contentUnits) { fingertip_ = contentUnits; }
     double fingertip() const { return fingertip_; }
+    // The button the last touch activated, while it exists.
+    std::shared_ptr<Button> lastActivated() const { return activated_.lock(); }
 
     // The button that takes a touch at p, if any: the topmost whose art lies under p, else
     // the one whose touch margin (for a fingertip of the given width) holds p.
@@ -37,8 +39,10 @@ public:
 
 private:
     bool takes(const Group& root, const Button& button, Point p) const;
+    void activate(const std::shared_ptr<Button>& button);
 
     std::weak_ptr<Button> focus_;
+    std::weak_ptr<Button> activated_;
     Point began_;
     bool wandered_ = false;  // moved past the tap slop at some point of the touch
     double fingertip_ = 0;

@@ -29,6 +29,16 @@ std::vector<std::string> mainMenuImages() {
             "champstar.png"};
 }
 
+std::vector<std::string> mainMenuFirstFrameImages() {
+    const std::vector<std::string> pressed{"localchampbig.png", "nationalchampbig.png", "worldchampbig.png",
+                                           "statsbuttonbig.png"};
+    std::vector<std::string> files;
+    for (const std::string& file : mainMenuImages()) {
+        if (std::find(pressed.begin(), pressed.end(), file) == pressed.end()) files.push_back(file);
+    }
+    return files;
+}
+
 std::vector<std::string> posterArt() { return {"paper.jpg", "postertop.png", "playertext.png", "playerhead.png"}; }
 
 std::vector<std::string> posterImages(int bout) {

@@ -22,6 +22,9 @@ std::string ringImage(const std::string& champSelection);
 std::string beltImage(const std::string& champSelection);
 
 std::vector<std::string> mainMenuImages();
+// What the main menu's first frame shows: its images but the pressed looks of its buttons,
+// which are seen only once a button is touched (the web page fetches these first).
+std::vector<std::string> mainMenuFirstFrameImages();
 std::vector<std::string> posterArt();  // the poster's images but the opponent's face and name
 std::vector<std::string> posterImages(int bout);
 

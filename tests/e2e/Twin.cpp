@@ -153,4 +153,6 @@ KnockoutScene Twin::knockoutScene()
     return scene;
 }
 
+engine::headless::HeadlessPlatform& Twin::platform() { return driver().platform(); }
+
 }  // namespace e2e

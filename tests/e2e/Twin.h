@@ -77,6 +77,9 @@ public:
     ScreenExpectation expect(const std::string& screen, const std::vector<std::string>& keys, ImageCache& images);
     KnockoutScene knockoutScene();
 
+    // Files on their way, as the page has them (see HeadlessPlatform::holdBack).
+    engine::headless::HeadlessPlatform& platform();
+
 private:
     engine::headless::Driver& driver() { return game_.driver(); }
 

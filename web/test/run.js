@@ -2,7 +2,8 @@
 // The browser tests: the web build served by web/serve.mjs on 127.0.0.1 and
 // played in headless Chromium emulating a device, in step with the game's headless twin.
 //
-//   node run.js journey|to-match|same-picture|turns|save-failure|offline|frozen-tab|earlier-saves|new-build
+//   node run.js journey|to-match|same-picture|turns|late-files|save-data|save-failure|offline|frozen-tab|
+//               earlier-saves|new-build
 //        --shape phone|landscape|tablet|compare
 //        --site DIR --twin PROGRAM --assets DIR --out DIR [--game PROGRAM] [--quota-mb N]
 //
@@ -12,6 +13,9 @@
 // to-match      a first visit as far as a match, its controls drawn on the art
 // turns         the phone turned to landscape and back in a match and in the bout selection,
 //               every control then tapped where the twin says it is drawn
+// late-files    the bout selection's files kept waiting, then failing, then coming: the
+//               pressed LOCAL meanwhile, then the screen with its way back, then whole
+// save-data     the browser's Save-Data on: only what the screens name is fetched
 // save-failure  a changed setting whose first writes to IndexedDB fail: logged, told on the
 //               page once, tried again until kept, and there after a reload
 // offline       the installability check, then a revisit with the server stopped
@@ -47,8 +51,8 @@ function parseArguments(argv) {
 async function main() {
   const options = parseArguments(process.argv.slice(2));
   const { shapes } = require('./lib/shapes');
-  const commandNames = ['journey', 'to-match', 'same-picture', 'turns', 'save-failure', 'offline', 'frozen-tab',
-                        'earlier-saves', 'new-build'];
+  const commandNames = ['journey', 'to-match', 'same-picture', 'turns', 'late-files', 'save-data', 'save-failure',
+                        'offline', 'frozen-tab', 'earlier-saves', 'new-build'];
   if (!commandNames.includes(options.command) || !shapes[options.shape] || !options.site || !options.twin ||
       !options.assets || !options.out) {
     console.error(`usage: node run.js ${commandNames.join('|')} --shape phone|landscape|tablet|compare ` +

@@ -104,7 +104,8 @@ private:
 
 class HeadlessRenderer final : public Renderer {
 public:
-    explicit HeadlessRenderer(const std::vector<std::string>& files) : files_(files) {}
+    HeadlessRenderer(const std::vector<std::string>& files, const std::set<std::string>& heldBack)
+        : files_(files), heldBack_(heldBack) {}
 
     void beginFrame() override { drawing_.clear(); }
     void drawTexture(const Texture& texture, const Rect& source, const Rect& destination, double alpha) override {
@@ -113,6 +114,8 @@ public:
         if (texture.id >= 0 && static_cast<std::size_t>(texture.id) < files_.size()) {
             call.file = files_[static_cast<std::size_t>(texture.id)];
         }
+        // A file still on its way has no pixels to draw.
+        if (heldBack_.count(call.file) != 0) return;
         call.source = source;
         call.destination = destination;
         call.alpha = alpha;
@@ -143,6 +146,7 @@ public:
 
 private:
     const std::vector<std::string>& files_;
+    const std::set<std::string>& heldBack_;
     std::vector<DrawCall> drawing_;
 };
 
@@ -155,7 +159,7 @@ HeadlessPlatform::HeadlessPlatform(HeadlessOptions options) : options_(std::move
         ownsDocumentsDir_ = !documentsDir_.empty();
     }
     audio_ = std::make_unique<HeadlessAudio>(options_.assetDir, clock_, time_);
-    renderer_ = std::make_unique<HeadlessRenderer>(files_);
+    renderer_ = std::make_unique<HeadlessRenderer>(files_, heldBack_);
 }
 
 HeadlessPlatform::~HeadlessPlatform() {
@@ -190,6 +194,31 @@ Texture HeadlessPlatform::loadTexture(const std::string& file) {
     if (image == nullptr) return Texture{};
     loadedFiles_.push_back(image->chosen);
     return image->texture;
+}
+
+void HeadlessPlatform::holdBack(const std::string& file) {
+    heldBack_.insert(file);
+    heldBack_.insert(doubleSizeName(file));
+}
+
+void HeadlessPlatform::arrive(const std::string& file) {
+    const bool wasHeld = heldBack_.erase(file) + heldBack_.erase(doubleSizeName(file)) > 0;
+    if (!wasHeld) return;
+    const bool loaded = knownImages_.count(file) != 0;
+    if (loaded) lateArrived_ = true;
+}
+
+bool HeadlessPlatform::imagesHere(const std::vector<std::string>& files) {
+    for (const std::string& file : files) {
+        if (heldBack_.count(file) != 0) return false;
+    }
+    return true;
+}
+
+bool HeadlessPlatform::lateImagesArrived() {
+    const bool arrived = lateArrived_;
+    lateArrived_ = false;
+    return arrived;
 }
 
 Size HeadlessPlatform::measureText(const std::string& text, double fontSize) {

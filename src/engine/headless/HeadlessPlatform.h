@@ -8,6 +8,7 @@
 // could not be read is tried again on its next load.
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -80,6 +81,17 @@ public:
     void requestQuit() override { quitRequested_ = true; }
     bool quitRequested() const override { return quitRequested_; }
 
+    // Files on their way, as a page that fetches its files has them: an image held back
+    // loads with its size but nothing of it is drawn, and a screen that shows it waits for
+    // it, until it arrives (both of its variants are held and arrive together).
+    void holdBack(const std::string& file);
+    void arrive(const std::string& file);
+    // Fetching fails from now on (true), or works again (false).
+    void setFetchingFails(bool fails) { fetchingFails_ = fails; }
+    bool imagesHere(const std::vector<std::string>& files) override;
+    bool fetchingFails() const override { return fetchingFails_; }
+    bool lateImagesArrived() override;
+
     // What tests look at.
     const std::vector<AudioCall>& audioCalls() const;
     void clearAudioCalls();
@@ -116,6 +128,9 @@ private:
     bool statusBarHidden_ = false;
     bool quitRequested_ = false;
     int releasedTextures_ = 0;
+    std::set<std::string> heldBack_;  // both variants' names
+    bool fetchingFails_ = false;
+    bool lateArrived_ = false;
     const Clock* clock_ = nullptr;
     Ms time_ = 0;
 };

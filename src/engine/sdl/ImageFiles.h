@@ -29,11 +29,12 @@ struct ChosenImage {
 std::vector<ChosenImage> chooseImageFiles(const std::filesystem::path& assetDir, const std::vector<std::string>& files,
                                           double imageScale, const std::string& suffix, double suffixScale);
 
-// Decodes the file (PNG files with the build's PNG decoder, PngDecoder.h: libspng on the
-// desktop, where a file cut short gives the rows before the cut; everything else with
-// SDL_image). Pixels without alpha are widened to the 32-bit layout a texture of them is
-// made in, so that making the texture copies them as they are. Null on failure
-// (IMG_GetError says why).
+// Decodes the file with the platform's decoder (ImageDecoder.cpp): on the desktop PNG files
+// through libspng, where a file cut short gives the rows before the cut, and everything else
+// through SDL_image; in the browser the pixels the page decoded off the main thread, null
+// while they are not there. Pixels come in the 32-bit layout a texture of them is made in,
+// so that making the texture copies them as they are. Null on failure (SDL_GetError says
+// why).
 SurfacePtr decodeImage(const std::filesystem::path& path);
 
 // ("dir/name.png", "@2x") -> "dir/name@2x.png".

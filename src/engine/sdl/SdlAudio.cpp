@@ -64,9 +64,11 @@ SoundId SdlAudio::load(const std::string& file, bool stream) {
     }
     Sound sound;
     sound.file = file;
-    // A stream whose file is still on its way is opened, and looked at, once it is here.
-    sound.waiting = deviceOpen_ && stream && !assetArrived(path);
-    if (deviceOpen_ && !sound.waiting) bringAssetHere(path);
+    // A file still on its way is opened, and looked at, once it is here: a stream starts
+    // then, a short sound is heard from then on. Nothing waits for it.
+    sound.stream = stream;
+    sound.waiting = deviceOpen_ && !assetArrived(path);
+    if (sound.waiting && !stream) askForAssetSoon(path);
     if (!sound.waiting) warnIfCutShort(path, file);
     if (deviceOpen_ && !sound.waiting) {
         if (stream) {
@@ -98,6 +100,7 @@ void SdlAudio::play(SoundId sound, int channel, int loops) {
     if (!deviceOpen_) return;
     if (loops < -1) loops = -1;
     Sound& s = it->second;
+    if (s.waiting && !s.stream && !openWaitingChunk(s)) return;  // not heard before its file is here
     if (s.waiting && !openWaitingStream(s)) {
         pausedChannels_.erase(channel);
         musicPausedByUs_ = false;
@@ -215,6 +218,16 @@ bool SdlAudio::openWaitingStream(Sound& sound) {
     sound.music.reset(Mix_LoadMUS(path.string().c_str()));
     if (!sound.music) log_.line("audio: cannot open " + sound.file + ": " + Mix_GetError());
     return true;
+}
+
+bool SdlAudio::openWaitingChunk(Sound& sound) {
+    const std::filesystem::path path = assetDir_ / sound.file;
+    if (!assetArrived(path)) return false;
+    sound.waiting = false;
+    warnIfCutShort(path, sound.file);
+    sound.chunk.reset(Mix_LoadWAV(path.string().c_str()));
+    if (!sound.chunk) log_.line("audio: cannot open " + sound.file + ": " + Mix_GetError());
+    return sound.chunk != nullptr;
 }
 
 void SdlAudio::openArrivedStream() {

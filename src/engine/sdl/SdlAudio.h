@@ -52,9 +52,12 @@ private:
         std::string file;
         ChunkPtr chunk;  // short sounds
         MusicPtr music;  // the stream
-        bool waiting = false;  // a stream whose file has not arrived yet
+        bool waiting = false;  // a file that has not arrived yet
+        bool stream = false;
     };
     bool openWaitingStream(Sound& sound);
+    // A short sound whose file has arrived since it was loaded is opened; true once it is.
+    bool openWaitingChunk(Sound& sound);
     void warnIfCutShort(const std::filesystem::path& path, const std::string& file);
     SoundId load(const std::string& file, bool stream);
     void ensureChannel(int channel);

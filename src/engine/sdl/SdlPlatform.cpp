@@ -157,7 +157,12 @@ SdlVideoSubsystem::SdlVideoSubsystem(Logger& log) {
 SdlVideoSubsystem::~SdlVideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
 
 ImageLibrary::ImageLibrary(Logger& log) {
+#ifdef __EMSCRIPTEN__
+    // The browser decodes the game's images; SDL_image keeps PNG for the files the game writes.
+    const int wanted = IMG_INIT_PNG;
+#else
     const int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
+#endif
     if ((IMG_Init(wanted) & wanted) != wanted) log.warn(std::string("image: decoders missing: ") + IMG_GetError());
 }
 
@@ -323,10 +328,34 @@ Texture SdlPlatform::loadTexture(const std::string& file) {
 void SdlPlatform::releaseTexture(const Texture& texture) { textures_->release(texture.id); }
 
 void SdlPlatform::prefetchImages(const std::vector<std::string>& files) {
+    namedAhead_ = files;
     textures_->prefetch(assetDir_, files, imageScaleFactor());
 }
 
 void SdlPlatform::keepImageLoaded(const std::string& file) { textures_->keepForApp(file); }
+
+bool SdlPlatform::imagesHere(const std::vector<std::string>& files) {
+    const double scale = imageScaleFactor();
+    bool allTextures = true;
+    for (const std::string& file : files) {
+        const std::filesystem::path chosen = textures_->choose(assetDir_, file, scale).path;
+        if (textures_->hasTexture(chosen)) continue;
+        allTextures = false;
+        if (!assetArrived(chosen)) return false;
+    }
+    if (allTextures || !assetsArriveLate()) return true;
+    // Where files arrive late, they are made into textures between frames, a few a frame,
+    // before the screen that shows them is entered.
+    if (files != namedAhead_) {
+        prefetchImages(files);
+        return false;
+    }
+    return textures_->prefetchSettled();
+}
+
+bool SdlPlatform::fetchingFails() const { return assetFetchingFails(); }
+
+bool SdlPlatform::lateImagesArrived() { return textures_->takeLateArrivals(); }
 
 Size SdlPlatform::measureText(const std::string& text, double fontSize) {
     return renderer_->measureText(text, fontSize);

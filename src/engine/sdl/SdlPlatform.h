@@ -74,6 +74,9 @@ public:
     void releaseTexture(const Texture& texture) override;
     void prefetchImages(const std::vector<std::string>& files) override;
     void keepImageLoaded(const std::string& file) override;
+    bool imagesHere(const std::vector<std::string>& files) override;
+    bool fetchingFails() const override;
+    bool lateImagesArrived() override;
     Size measureText(const std::string& text, double fontSize) override;
     Renderer& renderer() override { return *renderer_; }
     AudioOutput& audio() override { return *audio_; }
@@ -143,6 +146,7 @@ private:
     std::filesystem::path assetDir_;
     // The first screen's images, their files chosen once: decoded from the start, then
     // handed to the texture store as its first wish.
+    std::vector<std::string> namedAhead_;  // the images last named ahead
     std::vector<ChosenImage> firstImages_;
     std::unique_ptr<DecodeWorker> decoder_;
     SdlVideoSubsystem video_;

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include "engine/FileCompleteness.h"
+#include "engine/ImageHeader.h"
 #include "engine/Log.h"
 #include "engine/sdl/AssetArrival.h"
 #include "engine/sdl/SdlMemory.h"
@@ -20,24 +21,34 @@ TextureStore::TextureStore(SDL_Renderer& renderer, DecodeWorker& worker, Logger&
                            TextureUploads uploads)
     : renderer_(renderer), worker_(worker), log_(log), variant_(std::move(variant)), uploads_(uploads) {}
 
+ImageFile TextureStore::choose(const std::filesystem::path& assetDir, const std::string& file, double imageScale) {
+    const auto key = std::make_pair(file, imageScale);
+    auto it = chosen_.find(key);
+    if (it == chosen_.end()) {
+        it = chosen_.emplace(key, chooseImageFile(assetDir, file, imageScale, variant_.suffix, variant_.fromScale)).first;
+    }
+    return it->second;
+}
+
 Texture TextureStore::load(const std::filesystem::path& assetDir, const std::string& file, double imageScale) {
-    const ImageFile chosen = chooseImageFile(assetDir, file, imageScale, variant_.suffix, variant_.fromScale);
+    const ImageFile chosen = choose(assetDir, file, imageScale);
     int id = -1;
     if (auto it = byPath_.find(chosen.path); it != byPath_.end()) {
         id = it->second;
     } else {
         SurfacePtr surface = worker_.take(chosen.path);
-        if (!surface) {
-            bringAssetHere(chosen.path);
-            surface = decodeImage(chosen.path);
+        if (!surface && !assetArrived(chosen.path)) {
+            id = storeLate(chosen, file);
+            if (id < 0) return Texture{};
         }
-        if (!surface) {
+        if (id < 0 && !surface) surface = decodeImage(chosen.path);
+        if (id < 0 && !surface) {
             // A missing file is reported by the display; a broken one is reported here.
             std::error_code ec;
             if (std::filesystem::exists(chosen.path, ec)) log_.warn("image: cannot load " + file + ": " + IMG_GetError());
             return Texture{};
         }
-        id = store(chosen, std::move(surface), file);
+        if (id < 0) id = store(chosen, std::move(surface), file);
         if (id < 0) return Texture{};
     }
     Entry& entry = entries_[static_cast<std::size_t>(id)];
@@ -80,14 +91,74 @@ int TextureStore::store(const ImageFile& file, SurfacePtr surface, const std::st
         entry.texture = std::move(texture);
         surface.reset();  // the pixels live in the texture now
     }
+    return place(std::move(entry));
+}
+
+int TextureStore::place(Entry entry) {
     entry.generation = nextGeneration_++;
     // Reuse the slot of a texture given back before growing the table.
     std::size_t slot = 0;
     while (slot < entries_.size() && entries_[slot].occupied()) ++slot;
     if (slot == entries_.size()) entries_.emplace_back();
+    const std::filesystem::path path = entry.path;
     entries_[slot] = std::move(entry);
-    byPath_[file.path] = static_cast<int>(slot);
+    byPath_[path] = static_cast<int>(slot);
     return static_cast<int>(slot);
+}
+
+int TextureStore::storeLate(const ImageFile& file, const std::string& name) {
+    // The size comes from the file's header, which is here before its bytes.
+    const auto size = readImageSize(file.path);
+    if (!size) {
+        log_.warn("image: " + name + " has not arrived and its size is unknown");
+        return -1;
+    }
+    askForAssetSoon(file.path);
+    Entry entry;
+    entry.path = file.path;
+    entry.name = name;
+    entry.width = size->width;
+    entry.height = size->height;
+    entry.scale = file.scale;
+    entry.late = true;
+    return place(std::move(entry));
+}
+
+void TextureStore::makeArrivedTextures(Uint64 start, double budgetMs) {
+    const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+    bool first = true;
+    for (Entry& entry : entries_) {
+        if (!entry.late || !assetArrived(entry.path)) continue;
+        if (!first && static_cast<double>(SDL_GetPerformanceCounter() - start) > budgetMs * ticksPerMs) return;
+        first = false;
+        entry.late = false;
+        lateArrived_ = true;
+        SurfacePtr surface = worker_.take(entry.path);
+        if (!surface) surface = decodeImage(entry.path);
+        if (!surface) {
+            log_.warn("image: cannot load " + entry.name + " on its arrival: " + IMG_GetError());
+            entry.failed = true;
+            continue;
+        }
+        if (surface->w != entry.width || surface->h != entry.height) {
+            log_.warn("image: " + entry.name + " arrived at another size than its header said");
+        }
+        // Drawn from its whole texture (a late picture is never made gradually: the screen waits for nothing).
+        TexturePtr texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+        if (!texture) {
+            log_.warn("image: cannot make a texture of " + entry.name + ": " + SDL_GetError());
+            entry.failed = true;
+            continue;
+        }
+        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        entry.texture = std::move(texture);
+    }
+}
+
+bool TextureStore::takeLateArrivals() {
+    const bool arrived = lateArrived_;
+    lateArrived_ = false;
+    return arrived;
 }
 
 void TextureStore::release(int id) {
@@ -124,7 +195,14 @@ void TextureStore::keepForApp(const std::string& file) {
 
 void TextureStore::prefetch(const std::filesystem::path& assetDir, const std::vector<std::string>& files,
                             double imageScale) {
-    prefetch(chooseImageFiles(assetDir, files, imageScale, variant_.suffix, variant_.fromScale));
+    std::vector<ChosenImage> chosen;
+    for (const std::string& file : files) {
+        ImageFile image = choose(assetDir, file, imageScale);
+        const bool seen = std::any_of(chosen.begin(), chosen.end(),
+                                      [&image](const ChosenImage& c) { return c.file.path == image.path; });
+        if (!seen) chosen.push_back(ChosenImage{file, std::move(image)});
+    }
+    prefetch(chosen);
 }
 
 void TextureStore::prefetch(const std::vector<ChosenImage>& images) {
@@ -198,6 +276,7 @@ void TextureStore::afterPresent(double budgetMs, double releaseBudgetMs) {
         if (wishes_.empty()) framesToTrim_ = trimDelayFrames;
         if (static_cast<double>(SDL_GetPerformanceCounter() - start) > budgetMs * ticksPerMs) break;
     }
+    makeArrivedTextures(start, budgetMs);
     fillGradualTextures(start, budgetMs);
     if (framesToTrim_ > 0 && --framesToTrim_ == 0) returnFreedMemory();
 }
@@ -237,6 +316,13 @@ bool TextureStore::held(int id) const {
     return id >= 0 && static_cast<std::size_t>(id) < entries_.size() && entries_[static_cast<std::size_t>(id)].occupied();
 }
 
+bool TextureStore::hasTexture(const std::filesystem::path& file) const {
+    const auto it = byPath_.find(file);
+    if (it == byPath_.end()) return false;
+    const Entry& entry = entries_[static_cast<std::size_t>(it->second)];
+    return entry.texture || entry.gradual;
+}
+
 bool TextureStore::uploadsPending() const {
     return std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.gradual && e.gradual->pending(); });
 }
@@ -268,7 +354,8 @@ std::size_t TextureStore::bytesInUse() const {
 }
 
 bool TextureStore::hasWorkBetweenFrames() const {
-    return !unused_.empty() || framesToTrim_ > 0 || !prefetchSettled() || uploadsPending();
+    return !unused_.empty() || framesToTrim_ > 0 || !prefetchSettled() || uploadsPending() ||
+           std::any_of(entries_.begin(), entries_.end(), [](const Entry& e) { return e.late; });
 }
 
 bool TextureStore::prefetchSettled() const { return wishes_.empty() || (worker_.idle() && worker_.readyCount() == 0); }

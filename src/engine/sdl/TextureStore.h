@@ -9,8 +9,9 @@
 // into textures a few a frame, so that the screen that shows them finds them ready.
 // A picture larger than `TextureUploads::gradualFromPixels` is made into its texture over
 // the frames after it is first shown (see GradualTexture): draws ask drawSource() for the
-// texture and the part of it to draw from. Textures are made and drawn on the game thread
-// only.
+// texture and the part of it to draw from. A picture loaded before its file has arrived
+// (in the browser) has its size from the file's header at once and is drawn from the frame
+// after its file arrives. Textures are made and drawn on the game thread only.
 
 #include <cstddef>
 #include <cstdint>
@@ -52,6 +53,9 @@ public:
     TextureStore(SDL_Renderer& renderer, DecodeWorker& worker, Logger& log, ImageVariant variant,
                  TextureUploads uploads);
 
+    // The file an image name stands for at this image scale (ImageFiles.h), chosen once per
+    // name and scale: the asset folder does not change while the game runs.
+    ImageFile choose(const std::filesystem::path& assetDir, const std::string& file, double imageScale);
     // The texture of `file` below `assetDir` at this image scale; id -1 when it cannot be read.
     Texture load(const std::filesystem::path& assetDir, const std::string& file, double imageScale);
     // One user fewer; without users the texture goes after the next present.
@@ -82,11 +86,14 @@ public:
     // being made gradually.
     SDL_Texture* get(int id) const;
     bool held(int id) const;              // the picture is still in the store
+    bool hasTexture(const std::filesystem::path& file) const;  // made of this file, ready to draw
     bool uploadsPending() const;          // a picture is still being made gradually
     std::size_t textureCount() const;     // every texture held, in use or not
     std::size_t textureBytes() const;     // their pixels, 4 bytes each
     std::size_t bytesInUse() const;       // the pixels of those a screen shows now
     bool prefetchSettled() const;         // every wished file decoded and made into a texture
+    // Whether a picture loaded before its file arrived has got its texture since the last call.
+    bool takeLateArrivals();
 
 private:
     struct Entry {
@@ -100,8 +107,10 @@ private:
         int users = 0;
         bool kept = false;
         bool wished = false;  // made ahead of need, not yet taken
+        bool late = false;    // loaded before its file arrived: sized, not drawn until it is here
+        bool failed = false;  // arrived late and could not be read: nothing is drawn of it
         std::uint64_t generation = 0;  // tells a slot's textures apart
-        bool occupied() const { return texture || gradual; }
+        bool occupied() const { return texture || gradual || late || failed; }
     };
     // A texture given back; it goes once `presented_` has passed `shownWhenGiven`.
     struct Unused {
@@ -112,6 +121,9 @@ private:
     void giveBack(int id);
     bool releaseUnused(double budgetMs);
     int store(const ImageFile& file, SurfacePtr surface, const std::string& name);
+    int storeLate(const ImageFile& file, const std::string& name);
+    int place(Entry entry);
+    void makeArrivedTextures(Uint64 start, double budgetMs);
     void drop(int id);
     void fillGradualTextures(Uint64 start, double budgetMs);
 
@@ -122,6 +134,7 @@ private:
     TextureUploads uploads_;
     std::vector<Entry> entries_;               // by texture id; an empty texture is a free slot
     std::map<std::filesystem::path, int> byPath_;
+    std::map<std::pair<std::string, double>, ImageFile> chosen_;
     std::set<std::filesystem::path> judged_;  // files looked at for a cut once in this run
     std::set<std::string> keptNames_;
     struct Wish {
@@ -132,6 +145,7 @@ private:
     std::deque<Unused> unused_;                // released, to go once a frame has been presented
     std::uint64_t presented_ = 0;              // frames presented so far
     std::uint64_t nextGeneration_ = 1;
+    bool lateArrived_ = false;
     int framesToTrim_ = 0;                     // frames until freed memory goes back to the system
 };
 

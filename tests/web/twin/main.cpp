@@ -16,6 +16,9 @@
 //   compare A B DIFF TOLERANCE [X Y W H]...
 //                               two screenshots pixel by pixel, the rectangles left out;
 //                               DIFF shows where they differ
+//   hold FILE... | arrive FILE... | failing 0|1
+//                               image files on their way (not drawn, their screens wait),
+//                               arrived, and fetching failing (screens come without them)
 //   quit
 
 #include <algorithm>
@@ -153,6 +156,21 @@ public:
             return json{{"scene", twin_->scene()}};
         }
         if (command == "check" && w.size() >= 3) return check(w);
+        // Files on their way, as the page has them: held back, arrived, or fetching failing.
+        if ((command == "hold" || command == "arrive") && w.size() >= 2) {
+            for (std::size_t i = 1; i < w.size(); ++i) {
+                if (command == "hold") {
+                    twin_->platform().holdBack(w[i]);
+                } else {
+                    twin_->platform().arrive(w[i]);
+                }
+            }
+            return json{{"scene", twin_->scene()}};
+        }
+        if (command == "failing" && w.size() == 2) {
+            twin_->platform().setFetchingFails(w[1] == "1");
+            return json{{"scene", twin_->scene()}};
+        }
         return json{{"error", "unknown command or wrong number of words: " + command}};
     }
 

@@ -21,6 +21,10 @@ class BrowserPlayer {
     this.consoleLines = [];
     this.fetchedUrls = new Set();  // every address the page had an answer from
     this.canvas = null;
+    // Set before open(): runs on the new page before it loads the game (requests to intercept).
+    this.beforeLoad = null;
+    // Requests a test makes fail on purpose: not problems.
+    this.failingOnPurpose = () => false;
   }
 
   async open() {
@@ -36,11 +40,12 @@ class BrowserPlayer {
       this.consoleLines.push(line);
       // The browser's own line for each file it cannot fetch, expected while offline.
       const expected = this.offline && /^Failed to load resource/.test(message.text());
-      if (message.type() === 'error' && !expected) this.problems.push(`console error: ${message.text()}`);
+      const onPurpose = message.location() && message.location().url && this.failingOnPurpose(message.location().url);
+      if (message.type() === 'error' && !expected && !onPurpose) this.problems.push(`console error: ${message.text()}`);
     });
     page.on('pageerror', (error) => this.problems.push(`uncaught in the page: ${error.message || error}`));
     page.on('requestfailed', (request) => {
-      if (this.offline) return;
+      if (this.offline || this.failingOnPurpose(request.url())) return;
       this.problems.push(`request failed: ${request.url()} (${request.failure()?.errorText})`);
     });
     page.on('response', (response) => {
@@ -52,6 +57,7 @@ class BrowserPlayer {
       // What a set-up page of its own met is not the game's.
       this.problems.length = 0;
     }
+    if (this.beforeLoad) await this.beforeLoad(page);
     await page.goto(this.url, { waitUntil: 'load' });
   }
 

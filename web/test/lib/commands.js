@@ -20,7 +20,8 @@ const artScale = (ratio) => (ratio >= 1.5 ? 2 : 1);
 // the device's pixel ratio), runs body, and takes everything down again.
 // With o['quota-mb'] the origin's storage is held to that many megabytes from the start.
 // prepare(page, server): the test's own set-up of the page before it first loads.
-async function withGame(o, body, { players = [], prepare = null } = {}) {
+// setUp(browser): the test's own set-up of the browser player.
+async function withGame(o, body, { players = [], prepare = null, setUp = null } = {}) {
   const server = await startServer(o.site, { compress: false });
   const chromium = await launchChromium(o.chromium);
   const twin = new Twin(o.twin, o.assets, path.join(o.dir, 'twin.log'));
@@ -37,6 +38,7 @@ async function withGame(o, body, { players = [], prepare = null } = {}) {
       if (prepare) await prepare(page, server);
     },
   });
+  if (setUp) setUp(browser);
   const all = [browser, ...players];
   let journey = null;
   try {
@@ -148,6 +150,120 @@ async function journey(o) {
     const afterQuit = await savedFilesOf(browser.page);
     if (JSON.parse(afterQuit['winTable.json'] || '[]')[0] !== 1) throw new Error('the win is gone after quitting');
   });
+}
+
+// The bout selection's heads (and its blank face and knockout mark) on a link that first
+// keeps them waiting, then fails, then works again. Meanwhile a tap on LOCAL shows the
+// pressed button on the main menu; once fetching fails the bout selection comes without
+// them, its back button drawn, and the page says the files cannot be fetched (not over the
+// back button); once the link works again it becomes whole without a reload, and its back
+// button leads back to the main menu.
+async function lateFiles(o) {
+  const manifest = JSON.parse(fs.readFileSync(path.join(o.site, 'manifest.json'), 'utf8'));
+  const late = (p) => /^\/assets\/(minihead[^/]*|blankface[^/]*|ko(@2x)?\.png)$/.test(p);
+  const lateUrls = new Set(Object.keys(manifest.files).filter(late).map((p) => manifest.files[p].url));
+  // As the game names them: the twin holds both variants of each.
+  const lateNames = [...new Set(Object.keys(manifest.files).filter(late)
+    .map((p) => p.slice('/assets/'.length).replace('@2x.', '.')))];
+  let link = 'slow';
+  const waiting = [];
+  const isLate = (url) => lateUrls.has(new URL(url).pathname.replace(/^\//, ''));
+  const prepare = (browser) => {
+    browser.failingOnPurpose = isLate;
+    browser.beforeLoad = async (page) => {
+      await page.setRequestInterception(true);
+      page.on('request', (request) => {
+        if (!isLate(request.url()) || link === 'back') return request.continue();
+        if (link === 'slow') return waiting.push(request);
+        return request.abort('internetdisconnected');
+      });
+    };
+  };
+  await withGame(o, async ({ journey: j, browser, twin }) => {
+    const page = browser.page;
+    const pageScene = () => page.evaluate(() => window.ringside.scene);
+    await j.screen('01-main-menu', mainMenuKeys, 180000);
+
+    await twin.ask('hold', ...lateNames);
+    await j.tap('localChamps');
+    await waitFor('the page to ask for a late file', async () => waiting.length > 0, 60000, 100);
+    await j.screen('02-main-menu-local-pressed', ['backgroundPaper', 'localChamps', 'statsButton']);
+    if ((await pageScene()) !== 'gui') throw new Error(`the page left the main menu for '${await pageScene()}' without its files`);
+    j.note(`LOCAL tapped with ${waiting.length} of the bout selection's files on their way: the pressed button shows`);
+
+    link = 'down';
+    for (const request of waiting.splice(0)) await request.abort('internetdisconnected').catch(() => {});
+    await twin.ask('failing', '1');
+    await twin.ask('advance', '16');
+    const trouble = await page.waitForFunction(() => {
+      const bar = document.getElementById('trouble');
+      if (window.ringside.scene !== 'levelselect' || !bar || bar.hidden) return null;
+      const r = bar.getBoundingClientRect();
+      return { text: bar.innerText.trim(), top: r.top, bottom: r.bottom };
+    }, { timeout: 60000, polling: 100 }).then((h) => h.jsonValue());
+    const back = (await twin.ask('bounds', 'backButton')).window;
+    const ratio = o.shape.deviceScaleFactor;
+    const backTop = back.y / ratio;
+    const backBottom = (back.y + back.height) / ratio;
+    if (!(trouble.bottom <= backTop || trouble.top >= backBottom)) {
+      throw new Error(`the line "${trouble.text}" covers the back button (${trouble.top}-${trouble.bottom} against ${backTop}-${backBottom})`);
+    }
+    j.note(`while the files cannot be fetched the page says "${trouble.text}", clear of the back button`);
+    // The screenshots are of the game's canvas alone.
+    const hideLine = await page.addStyleTag({ content: '#trouble { visibility: hidden !important; }' });
+    await j.screen('03-bout-selection-while-failing', ['backgroundPaper', 'championship', 'backButton'], 60000);
+    await hideLine.evaluate((tag) => tag.remove());
+
+    link = 'back';
+    await twin.ask('failing', '0');
+    await twin.ask('arrive', ...lateNames);
+    await j.screen('04-bout-selection-whole', ['backgroundPaper', 'championship', 'backButton', 'boutButtons1',
+      'blankFaces2', 'blankFaces20'], 90000);
+    await page.waitForFunction(() => document.getElementById('trouble').hidden, { timeout: 60000, polling: 100 });
+    j.note('the link is back: the bout selection is whole without a reload, and the line has gone');
+    await j.tap('backButton');
+    await j.screen('05-main-menu', ['localChamps', 'statsButton']);
+  }, { setUp: prepare });
+}
+
+// With the browser's Save-Data on, the page fetches only what the screens name: on the main
+// menu, the files of the screens one tap away (the bout selection, the statistics) and the
+// menu's own pressed looks; none of the rest of the site (no sound, no tutorial page). Then
+// LOCAL still leads to a whole bout selection.
+async function saveData(o) {
+  const manifest = JSON.parse(fs.readFileSync(path.join(o.site, 'manifest.json'), 'utf8'));
+  const pathOf = new Map(Object.entries(manifest.files).map(([p, e]) => [e.url, p]));
+  const asked = [];
+  const prepare = (browser) => {
+    browser.beforeLoad = async (page) => {
+      await page.evaluateOnNewDocument(() => {
+        Object.defineProperty(navigator, 'connection', { value: { saveData: true }, configurable: true });
+      });
+      page.on('request', (request) => {
+        const p = pathOf.get(new URL(request.url()).pathname.replace(/^\//, ''));
+        if (p) asked.push(p);
+      });
+    };
+  };
+  await withGame(o, async ({ journey: j, browser }) => {
+    await j.screen('01-main-menu', mainMenuKeys, 180000);
+    // The files named ahead have come (the bout selection's heads among them): what the page
+    // asks for by then is what it asks for on this menu.
+    let before = -1;
+    await waitFor('the files named ahead to have come', async () => {
+      const settled = before === asked.length && asked.length > 0;
+      before = asked.length;
+      return settled;
+    }, 60000, 1500);
+    fs.writeFileSync(path.join(o.dir, 'asked.txt'), asked.join('\n') + '\n');
+    await pause(1500);
+    const beyond = asked.filter((p) => /\.mp3$|\/tut\d+|\/posterface|\/fighter/.test(p));
+    if (beyond.length) throw new Error(`with Save-Data on the page fetched ${beyond.length} files no screen named: ${beyond.slice(0, 5).join(', ')}`);
+    j.note(`with Save-Data on the page fetched ${asked.length} files by the main menu: none beyond what the screens name`);
+    await j.tap('localChamps');
+    await j.screen('02-bout-selection', ['backgroundPaper', 'championship', 'backButton', 'boutButtons1', 'blankFaces20']);
+    if (!(await browser.page.evaluate(() => document.getElementById('trouble').hidden))) throw new Error('the page says files cannot be fetched');
+  }, { setUp: prepare });
 }
 
 function readTwinFiles(dir) {
@@ -336,4 +452,7 @@ async function steadyShot(j, player, file, leftOut) {
   throw new Error(`${file}: the ${player.name}'s screen never stood still`);
 }
 
-module.exports = { journey, 'to-match': toMatchOnArt, 'same-picture': samePicture, turns, withGame, readTwinFiles };
+module.exports = {
+  journey, 'to-match': toMatchOnArt, 'same-picture': samePicture, turns, 'late-files': lateFiles, 'save-data': saveData,
+  withGame, readTwinFiles,
+};

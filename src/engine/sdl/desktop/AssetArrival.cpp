@@ -6,6 +6,8 @@ namespace engine::sdl {
 
 void askForAssets(const std::vector<std::filesystem::path>&) {}
 bool assetArrived(const std::filesystem::path&) { return true; }
-void bringAssetHere(const std::filesystem::path&) {}
+void askForAssetSoon(const std::filesystem::path&) {}
+bool assetFetchingFails() { return false; }
+bool assetsArriveLate() { return false; }
 
 }  // namespace engine::sdl

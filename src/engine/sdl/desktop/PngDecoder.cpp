@@ -1,4 +1,4 @@
-#include "engine/sdl/PngDecoder.h"
+#include "engine/sdl/desktop/PngDecoder.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
-// The web page brings its own font: Debian's DejaVu Sans, fetched with the first screen's files
-// (its licence is beside it on the site).
+// The web page brings its own font: Debian's DejaVu Sans cut to the characters the game writes
+// (scripts/web), fetched with the first screen's files (its licence is beside it on the site).
 
 #include <system_error>
 
