@@ -312,7 +312,7 @@ async function newBuild(o) {
       const manifest = JSON.parse(fs.readFileSync(path.join(next, 'manifest.json'), 'utf8'));
       const named = new Set(['', 'manifest.json', 'ringside.webmanifest', 'icon-192.png', 'icon-512.png',
         'icon-maskable-512.png', manifest.js.url, manifest.wasm.url, ...manifest.page,
-        ...Object.values(manifest.files).map((f) => f.url)]);
+        ...(manifest.decoder ? [manifest.decoder.url] : []), ...Object.values(manifest.files).map((f) => f.url)]);
       const strays = kept.filter((u) => !named.has(u));
       if (strays.length) throw new Error(`copies the new build does not name: ${strays.slice(0, 5).join(', ')}`);
       if (kept.includes(oldUrl)) throw new Error(`the old build's ${oldUrl} is still kept`);
