@@ -16,28 +16,21 @@
 #include "engine/Sprite.h"
 #include "game/Bouts.h"
 #include "match/MatchData.h"
+#include "ShapeCases.h"
 #include "support/MatchHarness.h"
 
 namespace {
 
+using shapecases::firstBoutOfArt;
+using shapecases::WindowShape;
 using boxing::testing::MatchHarness;
 using engine::headless::DrawCall;
-
-struct WindowShape {
-    const char* what;
-    int width, height;
-};
 
 const WindowShape shapes[] = {
     {"content320x480", 320, 480}, {"wide1280x720", 1280, 720}, {"tall320x800", 320, 800},
     {"square600x600", 600, 600},  {"phone360x780", 360, 780},  {"highDpi640x960", 640, 960},
     {"narrow300x700", 300, 700},  {"tablet768x1024", 768, 1024},
 };
-
-void PrintTo(const WindowShape& shape, std::ostream* os) { *os << shape.what; }
-
-// The first meeting with each opponent: arts 1-10 in bouts 1-10, 11-20 in 21-30, 21-30 in 41-50.
-int firstBoutOfArt(int art) { return art <= 10 ? art : art <= 20 ? art + 10 : art + 20; }
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 

@@ -10,27 +10,21 @@
 #include <string>
 
 #include "../../tools/assetgen/ArtCatalog.h"
+#include "ShapeCases.h"
 #include "support/MatchHarness.h"
 
 namespace {
 
+using shapecases::firstBoutOfArt;
+using TallShape = shapecases::WindowShape;
 using boxing::testing::MatchHarness;
 using engine::headless::DrawCall;
-
-struct TallShape {
-    const char* what;
-    int width, height;
-};
 
 const TallShape tallShapes[] = {
     {"ratio4to9_320x720", 320, 720},   {"phone390x844", 390, 844},     {"phone360x780", 360, 780},
     {"ratio9to16_360x640", 360, 640},  {"ratio3to5_300x500", 300, 500}, {"content320x480", 320, 480},
     {"ratio3to4_600x800", 600, 800},   {"ratio4to5_400x500", 400, 500},
 };
-
-void PrintTo(const TallShape& shape, std::ostream* os) { *os << shape.what; }
-
-int firstBoutOfArt(int art) { return art <= 10 ? art : art <= 20 ? art + 10 : art + 20; }
 
 class StandingOpponent : public ::testing::TestWithParam<TallShape> {};
 
