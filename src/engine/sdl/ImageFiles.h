@@ -37,6 +37,11 @@ std::vector<ChosenImage> chooseImageFiles(const std::filesystem::path& assetDir,
 // why).
 SurfacePtr decodeImage(const std::filesystem::path& path);
 
+// The formats SDL_image is started for on this platform (IMG_INIT_* flags): PNG and JPEG on
+// the desktop; PNG alone in the browser, which decodes the game's images itself and leaves
+// SDL_image the files the game writes.
+int sdlImageFormats();
+
 // ("dir/name.png", "@2x") -> "dir/name@2x.png".
 std::string suffixedName(const std::string& file, const std::string& suffix);
 

@@ -157,12 +157,7 @@ SdlVideoSubsystem::SdlVideoSubsystem(Logger& log) {
 SdlVideoSubsystem::~SdlVideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
 
 ImageLibrary::ImageLibrary(Logger& log) {
-#ifdef __EMSCRIPTEN__
-    // The browser decodes the game's images; SDL_image keeps PNG for the files the game writes.
-    const int wanted = IMG_INIT_PNG;
-#else
-    const int wanted = IMG_INIT_PNG | IMG_INIT_JPG;
-#endif
+    const int wanted = sdlImageFormats();
     if ((IMG_Init(wanted) & wanted) != wanted) log.warn(std::string("image: decoders missing: ") + IMG_GetError());
 }
 

@@ -65,4 +65,6 @@ SurfacePtr decodeImage(const std::filesystem::path& path) {
     return widenedToFourBytes(SurfacePtr(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)));
 }
 
+int sdlImageFormats() { return IMG_INIT_PNG | IMG_INIT_JPG; }
+
 }  // namespace engine::sdl

@@ -4,6 +4,8 @@
 
 #include <emscripten.h>
 
+#include <SDL_image.h>
+
 #include "engine/sdl/ImageFiles.h"
 
 // The size of the waiting pixels of a file; 0 when none wait, -1 when the browser could not
@@ -65,5 +67,7 @@ SurfacePtr decodeImage(const std::filesystem::path& path) {
     ringside_take_pixels(file.c_str(), static_cast<unsigned char*>(surface->pixels), surface->pitch);
     return surface;
 }
+
+int sdlImageFormats() { return IMG_INIT_PNG; }
 
 }  // namespace engine::sdl
