@@ -20,10 +20,12 @@
 #include "engine/Touch.h"
 #include "match/MatchData.h"
 #include "screens/Poster.h"
+#include "ShapeCases.h"
 #include "support/MatchHarness.h"
 
 namespace {
 
+using shapecases::frameOf;
 using boxing::testing::MatchHarness;
 using engine::headless::DrawCall;
 
@@ -135,22 +137,6 @@ MatchHarness::Settings shaped(int width, int height) {
     s.windowHeight = height;
     s.dismissNotices = false;
     return s;
-}
-
-// The frame as the player sees it, one line per picture or text drawn.
-std::vector<std::string> frameOf(MatchHarness& h) {
-    h.engine().render();
-    std::vector<std::string> lines;
-    for (const DrawCall& c : h.driver().platform().lastFrame()) {
-        if (c.alpha <= 0) continue;
-        std::ostringstream line;
-        const auto round = [](double v) { return std::round(v * 100) / 100.0; };
-        line << (c.kind == DrawCall::Kind::Text ? "text \"" + c.text + "\"" : c.file) << " at "
-             << round(c.destination.x) << "," << round(c.destination.y) << " size " << round(c.destination.width)
-             << "x" << round(c.destination.height) << " alpha " << round(c.alpha);
-        lines.push_back(line.str());
-    }
-    return lines;
 }
 
 void collectButtons(const engine::Group& group, std::vector<std::shared_ptr<engine::Button>>& out) {

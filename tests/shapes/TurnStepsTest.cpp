@@ -11,10 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "ShapeCases.h"
 #include "support/MatchHarness.h"
 
 namespace {
 
+using shapecases::frameOf;
 using boxing::testing::MatchHarness;
 using engine::headless::DrawCall;
 
@@ -39,21 +41,6 @@ MatchHarness::Settings shaped(int width, int height) {
     s.windowWidth = width;
     s.windowHeight = height;
     return s;
-}
-
-std::vector<std::string> frameOf(MatchHarness& h) {
-    h.engine().render();
-    std::vector<std::string> lines;
-    for (const DrawCall& c : h.driver().platform().lastFrame()) {
-        if (c.alpha <= 0) continue;
-        std::ostringstream line;
-        const auto round = [](double v) { return std::round(v * 100) / 100.0; };
-        line << (c.kind == DrawCall::Kind::Text ? "text \"" + c.text + "\"" : c.file) << " at "
-             << round(c.destination.x) << "," << round(c.destination.y) << " size " << round(c.destination.width)
-             << "x" << round(c.destination.height) << " alpha " << round(c.alpha);
-        lines.push_back(line.str());
-    }
-    return lines;
 }
 
 class TurnSteps : public ::testing::TestWithParam<Steps> {};
