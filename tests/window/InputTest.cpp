@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "MouseEvents.h"
 #include "ScriptedClock.h"
 #include "TestWindow.h"
 #include "engine/sdl/SdlInput.h"
@@ -14,29 +15,6 @@ namespace windowtest {
 namespace {
 
 using engine::Point;
-
-void pushMouseButton(SDL_Window* window, Uint32 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.windowID = SDL_GetWindowID(window);
-    e.button.which = 0;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = x;
-    e.button.y = y;
-    SDL_PushEvent(&e);
-}
-
-void pushMouseMotion(SDL_Window* window, int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.windowID = SDL_GetWindowID(window);
-    e.motion.state = SDL_BUTTON_LMASK;
-    e.motion.x = x;
-    e.motion.y = y;
-    SDL_PushEvent(&e);
-}
 
 void pushFinger(Uint32 type, SDL_FingerID finger, float x, float y) {
     SDL_Event e{};

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "MouseEvents.h"
 #include "ScriptedClock.h"
 #include "TestWindow.h"
 #include "engine/Button.h"
@@ -17,26 +18,6 @@
 
 namespace windowtest {
 namespace {
-
-void pushMouse(SDL_Window* window, Uint32 type, int x, int y) {
-    SDL_Event e{};
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.type = type;
-        e.motion.windowID = SDL_GetWindowID(window);
-        e.motion.state = SDL_BUTTON_LMASK;
-        e.motion.x = x;
-        e.motion.y = y;
-    } else {
-        e.button.type = type;
-        e.button.windowID = SDL_GetWindowID(window);
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.clicks = 1;
-        e.button.x = x;
-        e.button.y = y;
-    }
-    SDL_PushEvent(&e);
-}
 
 void collectShownButtons(const engine::Group& group, std::vector<std::shared_ptr<engine::Button>>& out) {
     for (const auto& child : group.children()) {
@@ -62,8 +43,8 @@ TEST(ResizedMatch, FollowsTheWindowFromWideToTallAndEveryControlTakesAClickWhere
     SDL_Window* sdlWindow = window.platform().window();
     const auto click = [&](engine::Point content) {
         const engine::Point p = window.platform().viewport().contentToWindow(content);
-        pushMouse(sdlWindow, SDL_MOUSEBUTTONDOWN, static_cast<int>(p.x), static_cast<int>(p.y));
-        pushMouse(sdlWindow, SDL_MOUSEBUTTONUP, static_cast<int>(p.x), static_cast<int>(p.y));
+        pushMouseButton(sdlWindow, SDL_MOUSEBUTTONDOWN, static_cast<int>(p.x), static_cast<int>(p.y));
+        pushMouseButton(sdlWindow, SDL_MOUSEBUTTONUP, static_cast<int>(p.x), static_cast<int>(p.y));
         window.loop().step();
     };
     const auto find = [&](const char* name) { return engine.sceneLayer().findByName(name); };
@@ -96,13 +77,13 @@ TEST(ResizedMatch, FollowsTheWindowFromWideToTallAndEveryControlTakesAClickWhere
         const engine::Point centre{b.x + b.width / 2, b.y + b.height / 2};
         const auto taker = engine::TouchDispatcher::hitTest(engine.sceneLayer(), centre);
         const engine::Point p = window.platform().viewport().contentToWindow(centre);
-        pushMouse(sdlWindow, SDL_MOUSEBUTTONDOWN, static_cast<int>(p.x), static_cast<int>(p.y));
+        pushMouseButton(sdlWindow, SDL_MOUSEBUTTONDOWN, static_cast<int>(p.x), static_cast<int>(p.y));
         window.loop().step();
         EXPECT_TRUE(taker && taker->isPressed()) << "the click is taken by " << (taker ? taker->name : "nothing");
         EXPECT_TRUE(taker == button || (taker && taker->contentBounds().contains(centre)))
             << "a control drawn over it there";
-        pushMouse(sdlWindow, SDL_MOUSEMOTION, -400, -400);
-        pushMouse(sdlWindow, SDL_MOUSEBUTTONUP, -400, -400);
+        pushMouseMotion(sdlWindow, -400, -400);
+        pushMouseButton(sdlWindow, SDL_MOUSEBUTTONUP, -400, -400);
         window.loop().step();
         EXPECT_FALSE(button->isPressed());
     }
