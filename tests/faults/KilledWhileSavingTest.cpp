@@ -47,6 +47,7 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr int kills = 200;
+constexpr int mostKills = 5 * kills;
 constexpr int longestDelayUs = 30000;
 constexpr int longestBurst = 400;
 constexpr const char* bigDocumentFile = "bigDocument.json";
@@ -172,11 +173,16 @@ void burst(const std::vector<SavedFile>& files, unsigned seed, int first, Save s
 }
 
 // The child: bursts of saves, sometimes waiting for the writer between them, until killed.
-[[noreturn]] void saveUntilKilled(const fs::path& folder, unsigned seed, int firstNumber)
+// Writes one byte to `started` once it is saving, so that the kill's delay counts from
+// there, however long a busy machine takes to run the child.
+[[noreturn]] void saveUntilKilled(const fs::path& folder, unsigned seed, int firstNumber, int started)
 {
     const auto files = savedFiles();
     Saver saver(folder);
     std::mt19937 random(seed);
+    const char ready = 1;
+    if (::write(started, &ready, 1) != 1) std::_Exit(3);
+    ::close(started);
     for (int round = 0;; ++round) {
         burst(files, static_cast<unsigned>(random()), firstNumber + round * longestBurst,
               [&](const SavedFile& file, bool big, int number) { saver.save(file, big, number); });
@@ -275,15 +281,29 @@ TEST_F(KilledWhileSaving, EveryFileIsOneWholeVersionNeverAnOlderOneAndARestartLo
     writeFirstVersions(files);
 
     int killedMidSave = 0;
+    int kill = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (int kill = 1; kill <= kills; ++kill) {
+    // At least `kills` kills, and on until one has come in the middle of a write (a busy
+    // machine can leave the child little time inside its delays), within a bound.
+    while (kill < kills || (killedMidSave == 0 && kill < mostKills)) {
+        ++kill;
         const auto forkedAt = fs::file_time_type::clock::now();
         std::fflush(stdout);
         const unsigned childSeed = static_cast<unsigned>(random());
+        int started[2];
+        ASSERT_EQ(::pipe(started), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         // Each child numbers its versions above every earlier child's.
-        if (child == 0) saveUntilKilled(folder_, childSeed, kill * 1000000);
+        if (child == 0) {
+            ::close(started[0]);
+            saveUntilKilled(folder_, childSeed, kill * 1000000, started[1]);
+        }
+        ::close(started[1]);
+        char ready = 0;
+        const bool began = ::read(started[0], &ready, 1) == 1;
+        ::close(started[0]);
+        ASSERT_TRUE(began) << "the saving child never started saving";
 
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         ASSERT_EQ(::kill(child, SIGKILL), 0);
@@ -306,7 +326,7 @@ TEST_F(KilledWhileSaving, EveryFileIsOneWholeVersionNeverAnOlderOneAndARestartLo
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%d kills in %.1f s; %d of them in the middle of a write\n", kills, seconds, killedMidSave);
+    std::printf("%d kills in %.1f s; %d of them in the middle of a write\n", kill, seconds, killedMidSave);
     // The delays are long enough for the child to be inside a write most of the time.
     EXPECT_GT(killedMidSave, 0);
     restartAndCheck();
