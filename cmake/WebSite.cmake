@@ -13,6 +13,9 @@ target_link_options(boxing PRIVATE
   -sINITIAL_MEMORY=67108864
   -sFORCE_FILESYSTEM=1
   -sEXIT_RUNTIME=0
+  # SDL's renderer uses no WebGL extension: none is switched on when the context is made
+  # (switching on each the browser offers costs a phone tens of milliseconds at start).
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${BOXING_WEB_LIBRARY_FUNCS}"
   "-sEXPORTED_FUNCTIONS=[\"_main\",\"_ringside_back_key\"]"
   "SHELL:--pre-js ${BOXING_WEB_SHELL}")

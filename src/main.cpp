@@ -25,7 +25,8 @@ namespace {
 // The window, the engine on it and the game, started; destroyed in the reverse order.
 class Game final : public engine::sdl::RunningGame {
 public:
-    explicit Game(engine::sdl::SdlOptions options) : platform_(std::move(options)), engine_(platform_), app_(engine_) {
+    explicit Game(engine::sdl::SdlOptions options) : platform_(std::move(options)), engine_(platform_), app_(engine_) {}
+    void startUp() override {
         app_.startUp();
         engine_.settle();
     }

@@ -158,6 +158,9 @@ window.RingsideFiles = function (manifest, ui) {
     ui.fetched(bytes.byteLength);
     if (place) place(path, bytes);
     else held[path] = bytes;
+    // The first screen's images are decoded as they come, while the code still streams and
+    // starts: the first frame then finds their pixels waiting.
+    if (imageType(path) && boot.indexOf(path) >= 0) decodeSoon(path);
   }
   function fetchOne(path, background) {
     var entry = files[path];
@@ -312,7 +315,9 @@ window.RingsideFiles = function (manifest, ui) {
       if (held) dropPixels(path);
       return held;
     },
-    bootArrived: function () { return boot.every(function (p) { return arrived[p] || !files[p]; }); },
+    // What the game reads as it starts (the font, the settings) is here; the first screen's
+    // images may still be coming (the first screen waits for them itself).
+    startArrived: function () { return manifest.boot.every(function (p) { return arrived[p] || !files[p]; }); },
     // How much of what the first menu needs is here, from 0 to 1.
     bootShare: function () {
       var all = manifest.wasm.size;

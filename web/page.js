@@ -28,14 +28,18 @@
   var documentsDir = '/ringside/documents';
   var files = null;    // files.js, once the manifest is read
   var offline = null;  // offline.js, once the manifest is read
-  var saves = null;    // saves.js, once this tab plays
+  var saves = null;    // saves.js, once the manifest is read
+  function readSaves() { return saves.load(documentsDir); }
 
   // The share of the first screen's bytes here, on the bar index.html draws from the start.
   var progressBar = document.getElementById('progress');
   var progressFill = document.getElementById('progress-fill');
+  // The share is its own line below the bar: the line above keeps one text while loading.
+  var shareLine = document.getElementById('status-share');
   function showProgress(share) {
     var percent = Math.floor(Math.max(0, Math.min(1, share)) * 100);
-    statusText.textContent = 'Loading… ' + percent + '%';
+    if (statusText.textContent !== 'Loading…') statusText.textContent = 'Loading…';
+    if (shareLine) shareLine.textContent = percent + '%';
     if (progressFill) progressFill.style.width = percent + '%';
     if (progressBar) progressBar.setAttribute('aria-valuenow', String(percent));
   }
@@ -44,6 +48,7 @@
     statusText.textContent = text;
     statusButton.hidden = !buttonLabel;
     if (progressBar) progressBar.hidden = state.state !== 'loading';
+    if (shareLine) shareLine.hidden = state.state !== 'loading';
     if (buttonLabel) statusButton.textContent = buttonLabel;
     statusBox.hidden = false;
   }
@@ -120,16 +125,20 @@
   window.addEventListener('pageshow', heartbeat);
   document.addEventListener('resume', heartbeat);
 
+  // Calls then(savesRead) once this tab plays, savesRead being the saved progress as read
+  // (saves.js). The store is read while the claim settles: reading never disturbs another tab,
+  // and a read made before a claim that is lost is thrown away and made again.
   function waitForTheGame(then) {
     if (!otherOwner()) {
       claim();
+      var read = readSaves();
       // Two tabs opened at once: the later claim stands, the other waits.
       setTimeout(function () {
         if (otherOwner()) return waitForTheGame(then);
         owns = true;
         markStarted();
         beat = setInterval(heartbeat, 1000);
-        then();
+        then(read);
       }, 150);
       return;
     }
@@ -255,36 +264,42 @@
     troubleBar.hidden = true;
     state.build = manifest.build;
     manifest.documentsDir = documentsDir;
-    // The code and the first screen's files come while this tab makes sure it is the one playing.
+    // The code, the game's script and the first screen's files come while this tab makes sure
+    // it is the one playing; main waits for that and for the saved progress (shell.js).
     files = window.RingsideFiles(manifest, ui);
     offline = window.RingsideOffline(files);
+    saves = window.RingsideSaves(ui);
+    state.saves = saves.counts;
     var code = files.code();
-    waitForTheGame(function () {
-      mark('claimed');
-      // The saved progress is read while the code comes; main waits for it (shell.js).
-      saves = window.RingsideSaves(ui);
-      state.saves = saves.counts;
-      var savesLoaded = saves.load(documentsDir);
-      show('Loading…');
-      showProgress(files.bootShare());
-      window.Module = {
-        canvas: canvas,
-        arguments: gameArguments(),
-        ringsideUi: ui,
-        ringsideManifest: manifest,
-        ringsideFiles: files,
-        ringsideSaves: saves,
-        ringsideSavesLoaded: savesLoaded,
-        instantiateWasm: function (imports, success) { return instantiateGame(code, imports, success); },
-        // The game's own log lines are information; its warnings and errors come by printErr.
-        print: function (text) { console.info(text); },
-        // SDL's and the libraries' own complaints are not the page's errors.
-        printErr: function (text) { console.warn(text); },
-        onAbort: function (what) { ui.failed(String(what)); },
-        preRun: [function () { mark('start'); }],
-      };
-      holdHistory();
-      loadScript(manifest.js.url, 0);
+    var savesLoaded = new Promise(function (resolve) {
+      waitForTheGame(function (read) {
+        mark('claimed');
+        if (state.state === 'elsewhere') {
+          state.state = 'loading';
+          show('Loading…');
+          showProgress(files.bootShare());
+        }
+        holdHistory();
+        read.then(resolve);
+      });
     });
+    if (state.state === 'loading') showProgress(files.bootShare());
+    window.Module = {
+      canvas: canvas,
+      arguments: gameArguments(),
+      ringsideUi: ui,
+      ringsideManifest: manifest,
+      ringsideFiles: files,
+      ringsideSaves: saves,
+      ringsideSavesLoaded: savesLoaded,
+      instantiateWasm: function (imports, success) { return instantiateGame(code, imports, success); },
+      // The game's own log lines are information; its warnings and errors come by printErr.
+      print: function (text) { console.info(text); },
+      // SDL's and the libraries' own complaints are not the page's errors.
+      printErr: function (text) { console.warn(text); },
+      onAbort: function (what) { ui.failed(String(what)); },
+      preRun: [function () { mark('start'); }],
+    };
+    loadScript(manifest.js.url, 0);
   });
 })();

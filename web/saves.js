@@ -111,6 +111,7 @@ window.RingsideSaves = function (ui) {
       }).catch(function () { /* asked only */ });
     }
     var files = Object.create(null);
+    stored = Object.create(null);
     return open().then(function (opened) {
       var store = opened.transaction(storeName, 'readonly').objectStore(storeName);
       return Promise.all([request(store.getAllKeys()), request(store.getAll())]);

@@ -65,7 +65,7 @@
 
   var firstShown = false;
   Module.ringsidePage = {
-    ready: assets.bootArrived,
+    ready: assets.startArrived,
     framePresented: function (frames, scene) {
       if (scene && !firstShown) {
         firstShown = true;
@@ -94,11 +94,14 @@
     for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
     return bytes;
   }
+  var foldersMade = Object.create(null);
   function mkdirs(path) {
     var parts = path.split('/').slice(0, -1);
     var at = '';
     for (var i = 1; i < parts.length; ++i) {
       at += '/' + parts[i];
+      if (foldersMade[at]) continue;
+      foldersMade[at] = true;
       try { FS.mkdir(at); } catch (e) { /* already there */ }
     }
   }

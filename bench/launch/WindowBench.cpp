@@ -416,7 +416,7 @@ void WindowMatchFrameEveryEffect(benchmark::State& state)
                     engine.advance(frame % 3 == 0 ? 16 : 17);
                     engine.render();
                     platform.present();
-                    platform.workBetweenFrames();
+                    platform.workBetweenFrames(true);
                     ++frame;
                     if (frame % 60 == 0) {
                         state.PauseTiming();

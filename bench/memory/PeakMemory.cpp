@@ -213,7 +213,7 @@ try {
             onScreenAtPeakKiB = onScreenKiB;
             heldAtPeakKiB = static_cast<long>(platform.textures().textureBytes() / 1024);
         }
-        platform.workBetweenFrames();
+        platform.workBetweenFrames(true);
     };
 #else
     auto frame = [&] { engine.render(); };

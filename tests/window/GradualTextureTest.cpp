@@ -87,7 +87,7 @@ protected:
     // Presents a frame, then does the work that waits between frames, as the loop does.
     void showFrame() {
         window_.platform().present();
-        window_.platform().workBetweenFrames();
+        window_.platform().workBetweenFrames(true);
     }
 
     // Shows frames until the whole texture is full; the number of frames it took.

@@ -38,7 +38,7 @@ protected:
     // A frame shown, then the work between frames.
     void frame() {
         window_.platform().present();
-        window_.platform().workBetweenFrames();
+        window_.platform().workBetweenFrames(true);
     }
 
     TestWindow window_;
@@ -57,12 +57,12 @@ TEST_F(TextureStoreTest, TheNextScreenTakesOverWhatItShowsAgainAndTheRestGoesAft
     EXPECT_EQ(again.id, a.id);
     EXPECT_EQ(store().get(again.id), store().get(a.id));
     EXPECT_EQ(store().textureCount(), before + 2);  // nothing goes before the frame is shown
-    window_.platform().workBetweenFrames();
+    window_.platform().workBetweenFrames(true);
     EXPECT_EQ(store().textureCount(), before + 2);
 
     window_.platform().present();
     EXPECT_EQ(store().textureCount(), before + 2);  // nor while it is presented
-    window_.platform().workBetweenFrames();
+    window_.platform().workBetweenFrames(true);
     EXPECT_EQ(store().textureCount(), before + 1);
     EXPECT_EQ(store().get(b.id), nullptr);
     EXPECT_NE(store().get(again.id), nullptr);

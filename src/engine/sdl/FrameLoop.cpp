@@ -100,7 +100,7 @@ bool FrameLoop::step() {
     }
     // The textures' work, and where the build has no threads the slices of the decoding
     // (taken as the textures ask for pictures) and of the saving.
-    platform_.workBetweenFrames();
+    platform_.workBetweenFrames(!engine_.scenes().currentName().empty());
     engine_.storage().pumpSaves();
     return !last;
 }

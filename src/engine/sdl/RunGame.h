@@ -2,8 +2,8 @@
 // Starts the game and runs its frames until it quits. On the desktop that is the frame loop
 // of FrameLoop.h, paced by the program itself (sdl/desktop/RunGame.cpp). In the browser, main
 // hands the frames to the page, which calls back once a display frame after main has
-// returned; the game starts there once the first screen's files have arrived
-// (sdl/web/RunGame.cpp).
+// returned; the game is built and started there on two frames of their own, once the files it
+// reads as it starts have arrived (sdl/web/RunGame.cpp).
 
 #include <functional>
 #include <memory>
@@ -18,6 +18,9 @@ namespace engine::sdl {
 class RunningGame {
 public:
     virtual ~RunningGame() = default;
+    // The game's start-up sequence (its saved files, its screens, the way to the first one):
+    // once, after the window and the engine exist, before the first frame.
+    virtual void startUp() = 0;
     virtual SdlPlatform& platform() = 0;
     virtual Engine& engine() = 0;
 };

@@ -110,8 +110,10 @@ std::shared_ptr<LogOutput> makeLogOutput(bool verbose) {
     return output;
 }
 
-// Time spent a frame making textures of images read ahead.
+// Time spent a frame making textures of images read ahead; before the first screen shows,
+// kept below what a browser counts as a long task.
 constexpr double prefetchUploadMsPerFrame = 4;
+constexpr double firstScreenUploadMsPerFrame = 40;
 // Time spent a frame giving back the textures of a screen that was left.
 constexpr double releaseMsPerFrame = 2;
 
@@ -376,7 +378,9 @@ void SdlPlatform::present() {
 
 void SdlPlatform::keepFrame() { textures_->noteFrameShown(); }
 
-void SdlPlatform::workBetweenFrames() { textures_->afterPresent(prefetchUploadMsPerFrame, releaseMsPerFrame); }
+void SdlPlatform::workBetweenFrames(bool screenShown) {
+    textures_->afterPresent(screenShown ? prefetchUploadMsPerFrame : firstScreenUploadMsPerFrame, releaseMsPerFrame);
+}
 
 bool SdlPlatform::hasWorkBetweenFrames() const { return textures_->hasWorkBetweenFrames(); }
 

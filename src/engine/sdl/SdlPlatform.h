@@ -105,8 +105,9 @@ public:
     // No frame was drawn: the one on screen stays, unchanged.
     void keepFrame();
     // Between frames, once the frame is shown: gives back a few of the textures no screen
-    // took over and makes a few textures of images read ahead.
-    void workBetweenFrames();
+    // took over and makes a few textures of images read ahead; many more while no screen is
+    // on show yet (nothing moves then that a longer turn could hold up).
+    void workBetweenFrames(bool screenShown);
     // Something is left for workBetweenFrames to do.
     bool hasWorkBetweenFrames() const;
     // When the last frame was handed to the display (before the work that followed it).

@@ -41,7 +41,7 @@ void DesktopWindow::frame(engine::Ms step)
     } else {
         platform_->keepFrame();
     }
-    platform_->workBetweenFrames();
+    platform_->workBetweenFrames(true);
 }
 
 }  // namespace boxing::testkit

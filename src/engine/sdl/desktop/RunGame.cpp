@@ -63,6 +63,7 @@ int runFrameLoop(Engine& engine, SdlPlatform& platform) {
 
 int runGame(SdlOptions options, StartGame start) {
     const std::unique_ptr<RunningGame> game = start(std::move(options));
+    game->startUp();
     return runFrameLoop(game->engine(), game->platform());
 }
 

@@ -1,6 +1,9 @@
 // In the browser the page runs the frames: main hands them over and returns, and the browser
-// calls back once a display frame. The game starts on one of those frames, once the first
-// screen's images have arrived; until then the page shows that it is loading. Each frame is
+// calls back once a display frame. The game is built on one of those frames, once the files it
+// reads as it starts (the font, the settings) are here, its start-up sequence runs on the
+// next, and its first frame step on the one after, so that none holds the page long; the first screen waits for its own images (the
+// engine enters a screen once they are here), and until a screen shows the page says that it
+// is loading. Each frame is
 // the desktop's own frame step (FrameLoop.h); around it, what the desktop does not need: saved
 // files go on to IndexedDB after every batch the save writer finishes and when the page is
 // hidden, the page learns the frame count and the scene, and a confirmed quit ends the page's
@@ -45,9 +48,13 @@ public:
 private:
     void frame() {
         try {
+            if (!game_) {
+                if (web::pageReady()) game_ = start_(options_);
+                return;
+            }
             if (!loop_) {
-                if (!web::pageReady() || !firstScreenArrived()) return;
                 start();
+                return;
             }
             const bool goOn = loop_->step();
             game_->platform().sdlAudio().openArrivedStream();
@@ -58,15 +65,8 @@ private:
         }
     }
 
-    bool firstScreenArrived() const {
-        for (const auto& file : first_) {
-            if (!assetArrived(file)) return false;
-        }
-        return true;
-    }
-
     void start() {
-        game_ = start_(options_);
+        game_->startUp();
         game_->platform().refreshWindowSize();
         game_->engine().refreshViewport();
         // Every batch the writer has wholly on the disk (written between frames by the frame
