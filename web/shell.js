@@ -108,9 +108,15 @@
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     addRunDependency('ringside-saves');
+    // A thousand files and more: each is made in memory at once, without opening it.
     Object.keys(manifest.files).forEach(function (path) {
       mkdirs(path);
-      FS.writeFile(path, standIn(manifest.files[path]));
+      var head = standIn(manifest.files[path]);
+      var node = FS.create(path);
+      if (head.length > 0) {
+        node.contents = head;
+        node.usedBytes = head.length;
+      }
     });
     assets.placeInto(function (path, bytes) { FS.writeFile(path, new Uint8Array(bytes)); },
                      function (path) { return FS.readFile(path); });
