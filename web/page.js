@@ -34,13 +34,10 @@
   // The share of the first screen's bytes here, on the bar index.html draws from the start.
   var progressBar = document.getElementById('progress');
   var progressFill = document.getElementById('progress-fill');
-  // The share is its own line below the bar: the line above keeps one text while loading.
-  var shareLine = document.getElementById('status-share');
   function showProgress(share) {
     var percent = Math.floor(Math.max(0, Math.min(1, share)) * 100);
     if (statusText.textContent !== 'Loading…') statusText.textContent = 'Loading…';
-    if (shareLine) shareLine.textContent = percent + '%';
-    if (progressFill) progressFill.style.width = percent + '%';
+    if (progressFill) progressFill.style.transform = 'scaleX(' + percent / 100 + ')';
     if (progressBar) progressBar.setAttribute('aria-valuenow', String(percent));
   }
 
@@ -48,7 +45,6 @@
     statusText.textContent = text;
     statusButton.hidden = !buttonLabel;
     if (progressBar) progressBar.hidden = state.state !== 'loading';
-    if (shareLine) shareLine.hidden = state.state !== 'loading';
     if (buttonLabel) statusButton.textContent = buttonLabel;
     statusBox.hidden = false;
   }
@@ -226,6 +222,12 @@
   // ---- The game's arguments: the window is the page, the art follows the pixel ratio ----
   function gameArguments() {
     var ratio = window.devicePixelRatio || 1;
+    // The canvas gets the size the game's window will give it, now, while the page is laid out
+    // anyway: the game's start then changes nothing the page must lay out again.
+    var width = Math.max(1, Math.round(window.innerWidth));
+    var height = Math.max(1, Math.round(window.innerHeight));
+    canvas.width = Math.floor(width * ratio);
+    canvas.height = Math.floor(height * ratio);
     return [
       '--width', String(Math.max(1, Math.round(window.innerWidth))),
       '--height', String(Math.max(1, Math.round(window.innerHeight))),
