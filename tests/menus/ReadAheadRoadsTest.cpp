@@ -69,7 +69,7 @@ TEST_P(ReadAheadRoads, TheNextScreenFindsWhatItLoadsNamedAhead) {
     list.insert(road.readOnTheSpot.begin(), road.readOnTheSpot.end());
     std::vector<std::string> notNamed;
     for (const std::string& file : driver().platform().loadedFiles()) {
-        if (file != interfaceSheetImage && list.count(file) == 0) notNamed.push_back(file);
+        if (list.count(file) == 0) notNamed.push_back(file);
     }
     EXPECT_THAT(notNamed, ::testing::IsEmpty());
 }
