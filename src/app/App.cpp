@@ -44,7 +44,7 @@ void App::startUp()
     log.line("Screen height: " + std::to_string(platform.windowPixelHeight()));
     log.line("Screen width: " + std::to_string(platform.windowPixelWidth()));
 
-    // Every screen shows the interface sheet: it is read once and stays.
+    // The tutorial and the match draw from the interface sheet: once read, it stays.
     platform.keepImageLoaded(interfaceSheetImage);
     platform.setIdleTimer(false);
     engine_.setKeyHandler([this](const engine::KeyEvent& event) { return onKeyEvent(event); });

@@ -23,15 +23,17 @@ std::string ringImage(const std::string& champSelection) { return ringImage(Cham
 std::string beltImage(const std::string& champSelection) { return beltImage(Championship::chosen(champSelection)); }
 
 std::vector<std::string> mainMenuImages() {
-    return {interfaceSheetImage,     "paper.jpg",          "localchamp.png",     "localchampbig.png",
-            "nationalchamp.png",     "nationalchampbig.png", "worldchamp.png",   "worldchampbig.png",
-            "statsbutton.png",       "statsbuttonbig.png", "nationalchampgrey.png", "worldchampgrey.png",
-            "champstar.png"};
+    return {"paper.jpg",           "localchamp.png",     "localchampbig.png",     "nationalchamp.png",
+            "nationalchampbig.png", "worldchamp.png",    "worldchampbig.png",     "statsbutton.png",
+            "statsbuttonbig.png",  "nationalchampgrey.png", "worldchampgrey.png", "champstar.png",
+            "soundbutton.png",     "soundbuttonpressed.png", "musicbutton.png",   "musicbuttonpressed.png",
+            "redcross.png"};
 }
 
 std::vector<std::string> mainMenuFirstFrameImages() {
     const std::vector<std::string> pressed{"localchampbig.png", "nationalchampbig.png", "worldchampbig.png",
-                                           "statsbuttonbig.png"};
+                                           "statsbuttonbig.png", "soundbuttonpressed.png",
+                                           "musicbuttonpressed.png"};
     std::vector<std::string> files;
     for (const std::string& file : mainMenuImages()) {
         if (std::find(pressed.begin(), pressed.end(), file) == pressed.end()) files.push_back(file);

@@ -1,6 +1,6 @@
 #pragma once
-// The image files that more than one screen names: the interface sheet every screen
-// draws from, the rings and belts of the championships, and the main menu's and the
+// The image files that more than one screen names: the interface sheet the tutorial and
+// the match draw from, the rings and belts of the championships, and the main menu's and the
 // poster's images, which both the menus and the match read ahead.
 
 #include <string>

@@ -55,7 +55,9 @@ std::vector<std::string> matchImages(int bout, const std::string& champSelection
 }
 
 std::vector<std::string> afterMatch(const GameState& state) {
-    std::vector<std::string> files = mainMenuImages();
+    // A new try leads through the poster to a match, which draws from the interface sheet.
+    std::vector<std::string> files{interfaceSheetImage};
+    appendImages(files, mainMenuImages());
     appendImages(files, posterImages(state.levelSelect));
     return files;
 }

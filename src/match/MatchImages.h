@@ -13,7 +13,8 @@ namespace boxing {
 // The images of bout `bout` in championship `champSelection`, each once.
 std::vector<std::string> matchImages(int bout, const std::string& champSelection);
 
-// What a match names ahead once its result shows: the main menu, and the poster of a new try.
+// What a match names ahead once its result shows: the interface sheet of the match a new
+// try leads to, the main menu, and the poster of a new try.
 std::vector<std::string> afterMatch(const GameState& state);
 
 }  // namespace boxing

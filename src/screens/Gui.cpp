@@ -12,7 +12,6 @@ void GuiScreen::create(const engine::SceneEvent&) {
     // The previous screen is always discarded by the scene manager.
     applyBeltRule(state);
     engine().platform().hideStatusBar();
-    loadInterfaceSheet();
     layOut();
     engine().platform().prefetchImages(afterMainMenu(state));
 }
@@ -43,12 +42,12 @@ void GuiScreen::layOut() {
     worldButton->isVisible = world;
     worldGreyed->isVisible = !world;
 
-    button("soundButton", uiFrame("soundbutton"), uiFrame("soundbuttonpressed"), x + 60, y + 168,
-           [this] { toggleSound(); });
-    button("musicButton", uiFrame("musicbutton"), uiFrame("musicbuttonpressed"), x - 60, y + 168,
-           [this] { toggleMusic(); });
-    soundRedCross_ = image("soundRedCross", uiFrame("redcross"), x + 60, y + 168);
-    musicRedCross_ = image("musicRedCross", uiFrame("redcross"), x - 60, y + 168);
+    button("soundButton", engine::Look::fromFile("soundbutton.png"), engine::Look::fromFile("soundbuttonpressed.png"),
+           x + 60, y + 168, [this] { toggleSound(); });
+    button("musicButton", engine::Look::fromFile("musicbutton.png"), engine::Look::fromFile("musicbuttonpressed.png"),
+           x - 60, y + 168, [this] { toggleMusic(); });
+    soundRedCross_ = image("soundRedCross", "redcross.png", x + 60, y + 168);
+    musicRedCross_ = image("musicRedCross", "redcross.png", x - 60, y + 168);
     soundRedCross_->isVisible = !state.globalVars.soundOn;
     musicRedCross_->isVisible = !state.globalVars.musicOn;
     soundRedCross_->toFront();

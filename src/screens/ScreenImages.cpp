@@ -47,6 +47,8 @@ std::vector<std::string> afterLevelSelect(const GameState& state) {
     if (Championship::fromStored(state.champSelection) == Championship::ofBout(tutorialBout)) {
         appendImages(files, tutorialImages());
     }
+    // The match that the poster leads to draws from the interface sheet.
+    appendImages(files, {interfaceSheetImage});
     appendImages(files, mainMenuImages());
     return files;
 }

@@ -19,7 +19,8 @@ std::vector<std::string> statsImages();
 // statistics.
 std::vector<std::string> afterMainMenu(const GameState& state);
 // What the bout selection names ahead: the poster's own art (its two faces depend on the
-// bout chosen), the tutorial where the first bout leads there, and the main menu.
+// bout chosen), the tutorial where the first bout leads there, the interface sheet of the
+// match beyond the poster, and the main menu.
 std::vector<std::string> afterLevelSelect(const GameState& state);
 
 }  // namespace boxing

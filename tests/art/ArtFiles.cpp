@@ -1,5 +1,6 @@
 #include "ArtFiles.h"
 
+#include "atlases/Atlases.h"
 #include "match/roster/RosterImages.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,13 @@ std::vector<Promise> promisedImages() {
         out.push_back({catalog::miniHeadPressedName(n), {catalog::headSize, catalog::headSize}});
         out.push_back({catalog::posterFaceName(n), {catalog::posterFaceWidth, catalog::posterFaceHeight}});
         out.push_back({catalog::enemyNameName(n), {catalog::nameplateWidth, catalog::nameplateHeight}});
+    }
+    // The interface sheet's frames that the main menu shows, as files of their own.
+    const atlases::SheetInfo& ui = atlases::atlas("sprites.uispritesheet");
+    for (const std::string_view frame : catalog::mainMenuSheetFrames) {
+        const engine::FrameRecord* record = ui.frame(std::string(frame));
+        out.push_back({std::string(frame) + ".png",
+                       record ? PixelSize{record->drawnWidth(), record->drawnHeight()} : PixelSize{}});
     }
     // The bouts' own names: the opponents' slot icons are icon-sized; the rest are listed above.
     std::set<std::string> listed;

@@ -30,7 +30,8 @@ struct Promise {
 };
 
 // Every single image the art generators draw, with its base size: the four catalogs, the
-// per-opponent heads, faces and names, and the opponents' slot icons that the bouts name.
+// per-opponent heads, faces and names, the interface frames the main menu shows alone, and
+// the opponents' slot icons that the bouts name.
 std::vector<Promise> promisedImages();
 
 }  // namespace arttest

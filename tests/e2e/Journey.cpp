@@ -28,7 +28,7 @@ namespace {
 const char* const markedDoubles[] = {
     "localchamp@2x.png", "statsbutton@2x.png",  "backbutton@2x.png", "sprites/uispritesheet@2x.png",
     "leftbutton@2x.png", "posterface1@2x.png", "playerhead@2x.png", "okbutton@2x.png",
-    "hint1@2x.png",      "tut3@2x.png",
+    "hint1@2x.png",      "tut3@2x.png",        "soundbutton@2x.png",
 };
 
 bool markCopy(const fs::path& from, const fs::path& to)

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "MenuHarness.h"
+#include "game/ImageNames.h"
 #include "match/roster/BoutRoster.h"
 #include "match/roster/FighterRecords.h"
 #include "screens/MenuScreen.h"
@@ -47,8 +48,8 @@ TEST_P(MainMenuFrame, FirstLaunchShowsLocalLiveTheOthersGreyAndNoCross) {
                                {"statsbutton.png", 160, 264},
                                {"nationalchampgrey.png", 160, 118},
                                {"worldchampgrey.png", 160, 191},
-                               {"frame:soundbutton", 220, 408},
-                               {"frame:musicbutton", 100, 408}});
+                               {"soundbutton.png", 220, 408},
+                               {"musicbutton.png", 100, 408}});
 }
 
 TEST_P(MainMenuFrame, CrossesLieOverTheSwitchesAndStarsOverEverything) {
@@ -61,10 +62,10 @@ TEST_P(MainMenuFrame, CrossesLieOverTheSwitchesAndStarsOverEverything) {
                                {"nationalchamp.png", 160, 118},
                                {"worldchamp.png", 160, 191},
                                {"statsbutton.png", 160, 264},
-                               {"frame:soundbutton", 220, 408},
-                               {"frame:musicbutton", 100, 408},
-                               {"frame:redcross", 220, 408},
-                               {"frame:redcross", 100, 408},
+                               {"soundbutton.png", 220, 408},
+                               {"musicbutton.png", 100, 408},
+                               {"redcross.png", 220, 408},
+                               {"redcross.png", 100, 408},
                                {"champstar.png", 160, 45},
                                {"champstar.png", 160, 118},
                                {"champstar.png", 160, 191}});
@@ -84,6 +85,47 @@ TEST_P(MainMenuFrame, AHeldChampionshipButtonShowsItsPressedPictureAndActsOnRele
     engine().settle();
     EXPECT_EQ(state().champSelection, "national");
     EXPECT_EQ(scene(), "levelselect");
+}
+
+TEST_P(MainMenuFrame, TheSwitchesShowTheirPressedLooksAndCrossesInTheirOwnPlaces) {
+    visit("gui");
+    struct Switch {
+        const char* button;
+        const char* pressedLook;
+        engine::Point centre;
+    };
+    for (const Switch& s : {Switch{"soundButton", "soundbuttonpressed.png", {220, 408}},
+                            Switch{"musicButton", "musicbuttonpressed.png", {100, 408}}}) {
+        SCOPED_TRACE(s.button);
+        driver().touch(engine::TouchPhase::Began, s.centre);
+        const std::vector<Drawn> held = drawnFrame();
+        const auto pressed = std::find_if(held.begin(), held.end(), [&](const Drawn& d) { return d.look == s.pressedLook; });
+        ASSERT_NE(pressed, held.end());
+        EXPECT_NEAR(pressed->x, s.centre.x, 1e-6);
+        EXPECT_NEAR(pressed->y, s.centre.y, 1e-6);
+        driver().touch(engine::TouchPhase::Ended, s.centre);
+        engine().settle();
+        // Switched off: the red cross lies on the switch, over it.
+        std::vector<Drawn> crosses;
+        for (const Drawn& d : drawnFrame()) {
+            if (d.look == "redcross.png") crosses.push_back(d);
+        }
+        ASSERT_FALSE(crosses.empty());
+        EXPECT_NEAR(crosses.back().x, s.centre.x, 1e-6);
+        EXPECT_NEAR(crosses.back().y, s.centre.y, 1e-6);
+    }
+    EXPECT_FALSE(state().globalVars.soundOn);
+    EXPECT_FALSE(state().globalVars.musicOn);
+    // Both on again: no cross, and the menu never drew from the interface sheet.
+    driver().tap(engine::Point{220, 408});
+    driver().tap(engine::Point{100, 408});
+    engine().settle();
+    EXPECT_TRUE(state().globalVars.soundOn);
+    EXPECT_TRUE(state().globalVars.musicOn);
+    const auto looks = drawnLooks();
+    EXPECT_EQ(std::count(looks.begin(), looks.end(), "redcross.png"), 0);
+    const auto& loaded = driver().platform().loadedFiles();
+    EXPECT_EQ(std::find(loaded.begin(), loaded.end(), interfaceSheetImage), loaded.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MainMenuFrame, ::testing::Values(tall, wide), shapeName);

@@ -1,8 +1,8 @@
 // Every road the game takes from one screen to the next is read ahead: the images the
-// next screen loads as it is entered are all among those the screen left had named for
-// what may follow (the shared interface sheet aside: it stays loaded for the app). One
-// exception, by choice: the bout selection does not know which of its twenty bouts will be
-// chosen, so the poster reads its opponent's face and name (two small files) on the spot.
+// next screen loads as it is entered, the interface sheet included, are all among those the
+// screen left had named for what may follow. One exception, by choice: the bout selection
+// does not know which of its twenty bouts will be chosen, so the poster reads its
+// opponent's face and name (two small files) on the spot.
 
 #include <gmock/gmock.h>
 
@@ -13,7 +13,6 @@
 
 #include "MenuHarness.h"
 #include "game/Bouts.h"
-#include "game/ImageNames.h"
 
 namespace boxing::testing {
 namespace {
@@ -69,7 +68,7 @@ TEST_P(ReadAheadRoads, TheNextScreenFindsWhatItLoadsNamedAhead) {
     list.insert(road.readOnTheSpot.begin(), road.readOnTheSpot.end());
     std::vector<std::string> notNamed;
     for (const std::string& file : driver().platform().loadedFiles()) {
-        if (file != interfaceSheetImage && list.count(file) == 0) notNamed.push_back(file);
+        if (list.count(file) == 0) notNamed.push_back(file);
     }
     EXPECT_THAT(notNamed, ::testing::IsEmpty());
 }

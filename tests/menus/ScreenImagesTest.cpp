@@ -74,6 +74,44 @@ TEST_F(ScreenImages, WhatAScreenNamesAheadCoversTheScreensItLeadsTo) {
     EXPECT_THAT(notNamed(posterImages(7), afterMatch(state())), ::testing::IsEmpty());
 }
 
+bool names(const std::vector<std::string>& files, const std::string& file) {
+    return std::find(files.begin(), files.end(), file) != files.end();
+}
+
+TEST_F(ScreenImages, TheMainMenusFirstFrameNamesWhatItDrawsAndNotTheInterfaceSheet) {
+    // Every look of the menu at once: all open, every belt won, both switches off.
+    completeRange(1, 60);
+    state().globalVars.soundOn = false;
+    state().globalVars.musicOn = false;
+    driver().platform().clearLoadedFiles();
+    visit("gui");
+    const std::vector<std::string> first = mainMenuFirstFrameImages();
+    EXPECT_FALSE(names(first, interfaceSheetImage));
+    EXPECT_FALSE(names(mainMenuImages(), interfaceSheetImage));
+    EXPECT_FALSE(names(driver().platform().loadedFiles(), interfaceSheetImage));
+    std::vector<std::string> drawnFiles;
+    for (const DrawnThing& d : drawnFrame()) drawnFiles.push_back(d.look);
+    EXPECT_THAT(notNamed(drawnFiles, first), ::testing::IsEmpty());
+    for (const char* pressed : {"localchampbig.png", "statsbuttonbig.png", "soundbuttonpressed.png",
+                                "musicbuttonpressed.png"}) {
+        EXPECT_FALSE(names(first, pressed)) << pressed;
+    }
+}
+
+TEST_F(ScreenImages, TheInterfaceSheetIsStillNamedAheadOfTheTutorialAndEveryMatch) {
+    completeRange(1, 60);
+    EXPECT_TRUE(names(tutorialImages(), interfaceSheetImage));
+    for (const std::string championship : {"local", "national", "world"}) {
+        state().champSelection = championship;
+        EXPECT_TRUE(names(afterLevelSelect(state()), interfaceSheetImage)) << championship;
+    }
+    for (int bout : {1, 27, 60}) {
+        state().levelSelect = bout;
+        EXPECT_TRUE(names(matchImages(bout, state().champSelection), interfaceSheetImage)) << bout;
+        EXPECT_TRUE(names(afterMatch(state()), interfaceSheetImage)) << bout;
+    }
+}
+
 TEST_F(ScreenImages, AMainMenuOfOneChampionshipNamesNoOtherBoutSelection) {
     const std::vector<std::string> named = afterMainMenu(state());
     EXPECT_NE(std::find(named.begin(), named.end(), "minihead1.png"), named.end());

@@ -4,7 +4,8 @@
 // names at these sizes, and the art tests check the built asset folder against them.
 //
 // Not listed here: the opponents' slot icons named by the bout definitions ("07c.png", ...),
-// which come from the roster and are all iconSize square, and the packed sheets.
+// which come from the roster and are all iconSize square, the packed sheets, and the sheet
+// frames written alone (mainMenuSheetFrames), whose sizes are their frames'.
 
 #include <array>
 #include <cstddef>
@@ -191,6 +192,12 @@ inline constexpr std::array menuArt{
     ImageSpec{"playerhead.png", posterFaceWidth, posterFaceHeight},
     ImageSpec{"playertext.png", nameplateWidth, nameplateHeight},
 };
+
+// Frames of the interface sheet that the main menu shows, each also written as an image of
+// its own, "<frame>.png" at the asset folder's root, with the frame's size and pixels: the
+// menu's first frame then needs none of the sheet.
+inline constexpr std::array<std::string_view, 5> mainMenuSheetFrames{
+    "soundbutton", "soundbuttonpressed", "musicbutton", "musicbuttonpressed", "redcross"};
 
 // Per-opponent menu images, N = 1 to 30: heads on the bout selection (released and pressed)
 // and the poster's face and name.

@@ -1,8 +1,10 @@
 // The interface sheet "sprites/uispritesheet.png": buttons with their pressed looks, the
 // status labels and stars, the banners, the head-and-body target, the pause menu panels and
 // their texts. Every frame is painted to the size it is drawn at on screen; a pressed look
-// keeps to the footprint of its released twin inside its larger frame.
+// keeps to the footprint of its released twin inside its larger frame. The frames the main
+// menu shows are also written alone (catalog::mainMenuSheetFrames).
 
+#include "ArtCatalog.h"
 #include "Generators.h"
 #include "SheetPainting.h"
 #include "Style.h"
@@ -531,6 +533,17 @@ void writeInterfaceSheet(AssetWriter& out) {
                        [&](cairo_t* cr, const std::string& name, double w, double h) {
                            paintFrame(info, art, cr, name, w, h);
                        }, true);
+    // The main menu's frames alone: painted as in the sheet, at the frame's size, so each
+    // file's pixels are those of its frame's rectangle (an untrimmed frame is all of it).
+    for (const std::string_view frameName : catalog::mainMenuSheetFrames) {
+        const std::string name(frameName);
+        const engine::FrameRecord* frame = info.frame(name);
+        if (frame == nullptr || frame->trimmed()) {
+            throw std::logic_error("the main menu's frame " + name + " is not a whole frame of the interface sheet");
+        }
+        out.png(name + ".png", frame->width, frame->height,
+                [&](cairo_t* cr) { paintFrame(info, art, cr, name, frame->width, frame->height); });
+    }
 }
 
 }  // namespace assetgen
