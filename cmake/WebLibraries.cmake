@@ -11,8 +11,8 @@ target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${BOXING_WEB_
 
 add_library(boxing_web_sdl INTERFACE)
 target_include_directories(boxing_web_sdl INTERFACE "${BOXING_WEB_LIBS}/include/SDL2" "${BOXING_WEB_LIBS}/include")
-# Dependants after what they depend on's users: ttf before freetype before zlib; SDL2 last.
-foreach(lib SDL2_ttf SDL2_mixer SDL2_image freetype z SDL2)
+# Dependants before what they depend on: ttf before freetype; SDL2 last.
+foreach(lib SDL2_ttf SDL2_mixer SDL2_image freetype SDL2)
   target_link_libraries(boxing_web_sdl INTERFACE "${BOXING_WEB_LIBS}/lib/lib${lib}.a")
 endforeach()
 
@@ -21,6 +21,8 @@ endforeach()
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 
-# The web build is made small: its code is fetched before the first frame, on every link.
-add_compile_options(-Oz)
-add_link_options(-Oz)
+# The web build is made small: its code is fetched before the first frame. The game is compiled
+# to LLVM bitcode like the libraries (scripts/setup-web), and the link optimises all of it as one
+# program: what no path from main reaches goes, across the libraries' boundaries.
+add_compile_options(-Oz -flto)
+add_link_options(-Oz -flto)

@@ -18,4 +18,12 @@ target_link_options(boxing PRIVATE
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${BOXING_WEB_LIBRARY_FUNCS}"
   "-sEXPORTED_FUNCTIONS=[\"_main\",\"_ringside_back_key\"]"
-  "SHELL:--pre-js ${BOXING_WEB_SHELL}")
+  "SHELL:--pre-js ${BOXING_WEB_SHELL}"
+  # Smaller code for the same game. WebGL's extensions are not all switched on when the context
+  # is made (SDL's GLES2 renderer uses none), and the WebGL layer does not check each call for
+  # the errors WebGL does not report itself (SDL asks for GL errors only when debugging GL).
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
+  -sGL_SUPPORT_SIMPLE_ENABLE_EXTENSIONS=0
+  -sGL_TRACK_ERRORS=0
+  # Binaryen's size optimisations once more over the whole program.
+  -sBINARYEN_EXTRA_PASSES=-Oz)
