@@ -13,14 +13,12 @@ target_link_options(boxing PRIVATE
   -sINITIAL_MEMORY=67108864
   -sFORCE_FILESYSTEM=1
   -sEXIT_RUNTIME=0
-  # SDL's renderer uses no WebGL extension: none is switched on when the context is made
-  # (switching on each the browser offers costs a phone tens of milliseconds at start).
-  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${BOXING_WEB_LIBRARY_FUNCS}"
   "-sEXPORTED_FUNCTIONS=[\"_main\",\"_ringside_back_key\"]"
   "SHELL:--pre-js ${BOXING_WEB_SHELL}"
-  # Smaller code for the same game. WebGL's extensions are not all switched on when the context
-  # is made (SDL's GLES2 renderer uses none), and the WebGL layer does not check each call for
+  # Smaller code for the same game, and a quicker start. WebGL's extensions are not all switched
+  # on when the context is made (SDL's GLES2 renderer uses none; switching on each the browser
+  # offers costs a phone tens of milliseconds at start), and the WebGL layer does not check each call for
   # the errors WebGL does not report itself (SDL asks for GL errors only when debugging GL).
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -sGL_SUPPORT_SIMPLE_ENABLE_EXTENSIONS=0

@@ -143,7 +143,8 @@ writeFileSync(join(staging, 'service-worker.js'), worker.replace('__RINGSIDE_BUI
 // manifest that names them has come (files.js fetches them alike, and the browser hands over
 // what it has already): the variant of an image the screen's pixel ratio takes.
 // A revisit of the same build, whose page has kept those files (page.js notes it), asks for
-// none of them.
+// none of them. They are asked for right after the page's first paint (the loading screen), so
+// that this paint waits for none of them, on a slow link too.
 const preloads = [{ href: wasm.url, as: 'fetch', type: 'application/wasm' }, { href: js.url, as: 'script' }];
 for (const path of manifest.boot) preloads.push({ href: files[path].url, as: 'fetch' });
 for (const name of first) {
@@ -155,16 +156,20 @@ for (const name of first) {
 const preloadScript = `<script>
 (function () {
   try { if (localStorage.getItem('ringside-kept') === ${JSON.stringify(build)}) return; } catch (e) { /* preload */ }
-  ${JSON.stringify(preloads)}.forEach(function (p) {
-    var link = document.createElement('link');
-    link.rel = 'preload';
-    link.href = p.href;
-    link.as = p.as;
-    if (p.as === 'fetch') link.crossOrigin = 'anonymous';
-    if (p.type) link.type = p.type;
-    if (p.media) link.media = p.media;
-    document.head.appendChild(link);
-  });
+  function preload() {
+    ${JSON.stringify(preloads)}.forEach(function (p) {
+      var link = document.createElement('link');
+      link.rel = 'preload';
+      link.href = p.href;
+      link.as = p.as;
+      if (p.as === 'fetch') link.crossOrigin = 'anonymous';
+      if (p.type) link.type = p.type;
+      if (p.media) link.media = p.media;
+      document.head.appendChild(link);
+    });
+  }
+  if (window.requestAnimationFrame) requestAnimationFrame(function () { setTimeout(preload, 0); });
+  else preload();
 })();
 </script>`;
 writeFileSync(join(staging, 'index.html'), html.replace('</title>', `</title>\n${preloadScript}`));
