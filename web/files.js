@@ -6,8 +6,8 @@
 // The page starts fetching as soon as it has the manifest: the game's code (compiled while it
 // streams) and, beside it, the files the first screen shows. After the first frame come, in
 // this order, the files the game needs now (an image or sound loaded before it arrived), the
-// files of the screens one tap away (as the game names them), and then, in idle time and two
-// at a time, the rest of the site; with the browser's Save-Data on, the rest is not fetched.
+// files of the screens one tap away (as the game names them), and then, from five seconds
+// after the first frame, in idle time and two at a time, the rest of the site; with the browser's Save-Data on, the rest is not fetched.
 // Nothing here ever blocks: the game waits for no file (a screen waits for its images in the
 // engine). A fetch that fails is tried again after a pause that grows to 8 s; from the second
 // failure in a row the page says so, and the game counts fetching as failing (failing()).
@@ -20,7 +20,9 @@ window.RingsideFiles = function (manifest, ui) {
   var boot = [];                       // before any screen: the font, the settings, the first images
   var wanted = [];                     // what the game asks for next, in order
   var soonList = [];                   // what the game needs now, before anything it names ahead
-  var backgroundOpen = false;          // the rest is fetched once the first menu shows
+  var backgroundOpen = false;          // the rest is fetched once the first menu has shown a while
+  var backgroundTimer = null;
+  var restOfSiteAfterMs = 5000;
   // Of an image with a high-resolution variant, only the one this screen's pixel ratio takes
   // (the game asks for the other itself should it ever want it).
   var doubled = (window.devicePixelRatio || 1) >= 1.5;
@@ -329,11 +331,16 @@ window.RingsideFiles = function (manifest, ui) {
       });
       return all > 0 ? here / all : 1;
     },
-    // After the first menu frame: the rest.
+    // After the first menu frame: the rest, once the menu has been up a few seconds. Until
+    // then the screens the first taps lead to have the link and the page to themselves (their
+    // files are fetched as the game names them), and a phone is not kept busy by hundreds of
+    // files arriving while the game has just started.
     openBackground: function () {
-      if (backgroundOpen) return;
-      backgroundOpen = true;
-      pump();
+      if (backgroundOpen || backgroundTimer) return;
+      backgroundTimer = setTimeout(function () {
+        backgroundOpen = true;
+        pump();
+      }, restOfSiteAfterMs);
     },
   };
 };

@@ -156,7 +156,10 @@ for (const name of first) {
 const preloadScript = `<script>
 (function () {
   try { if (localStorage.getItem('ringside-kept') === ${JSON.stringify(build)}) return; } catch (e) { /* preload */ }
+  var asked = false;
   function preload() {
+    if (asked) return;
+    asked = true;
     ${JSON.stringify(preloads)}.forEach(function (p) {
       var link = document.createElement('link');
       link.rel = 'preload';
@@ -168,8 +171,9 @@ const preloadScript = `<script>
       document.head.appendChild(link);
     });
   }
-  if (window.requestAnimationFrame) requestAnimationFrame(function () { setTimeout(preload, 0); });
-  else preload();
+  // (A page opened in the background paints later: it asks all the same.)
+  requestAnimationFrame(function () { setTimeout(preload, 0); });
+  setTimeout(preload, 250);
 })();
 </script>`;
 writeFileSync(join(staging, 'index.html'), html.replace('</title>', `</title>\n${preloadScript}`));

@@ -261,7 +261,20 @@
     document.body.appendChild(script);
   }
 
-  fetchManifest(0).then(function (manifest) {
+  // Right after the page's first paint (the loading screen), which then waits for none of the
+  // game's files; a page opened in the background, which paints later, starts all the same.
+  function afterFirstPaint(then) {
+    var started = false;
+    function once() {
+      if (started) return;
+      started = true;
+      then();
+    }
+    requestAnimationFrame(function () { setTimeout(once, 0); });
+    setTimeout(once, 250);
+  }
+
+  afterFirstPaint(function () { fetchManifest(0).then(function (manifest) {
     mark('manifest');
     troubleBar.hidden = true;
     state.build = manifest.build;
@@ -303,5 +316,5 @@
       preRun: [function () { mark('start'); }],
     };
     loadScript(manifest.js.url, 0);
-  });
+  }); });
 })();
