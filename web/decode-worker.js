@@ -2,7 +2,10 @@
 // a file's bytes in, its pixels out as the game's textures take them (8-bit RGBA, rows top
 // first, not premultiplied, no colour conversion). files.js sends
 //   { id, bytes (ArrayBuffer), type ('image/png' | 'image/jpeg') }
-// and gets back { id, width, height, pixels (ArrayBuffer) } or { id, error }.
+// or, for the first screen's images, { id, url, size, type }: the file is then fetched here, so
+// that its decoding starts however busy the page is. It gets back
+//   { id, width, height, pixels (ArrayBuffer) } or { id, error }, with fetchFailed set when the
+// file could not be fetched (the page then sends its bytes once they are in hand).
 'use strict';
 
 async function withImageDecoder(bytes, type) {
@@ -41,8 +44,25 @@ async function withBitmap(bytes, type) {
   }
 }
 
+async function fetched(url, size) {
+  const response = await fetch(url);
+  if (!response.ok) throw new Error('HTTP ' + response.status);
+  const bytes = await response.arrayBuffer();
+  if (size !== undefined && bytes.byteLength !== size) throw new Error('got ' + bytes.byteLength + ' bytes of ' + size);
+  return bytes;
+}
+
 self.onmessage = async (event) => {
-  const { id, bytes, type } = event.data;
+  const { id, type, url, size } = event.data;
+  let bytes = event.data.bytes;
+  if (url) {
+    try {
+      bytes = await fetched(url, size);
+    } catch (error) {
+      self.postMessage({ id, error: String((error && error.message) || error), fetchFailed: true });
+      return;
+    }
+  }
   try {
     let decoded = null;
     // PNG files through ImageDecoder, which keeps partly transparent pixels exact; JPEG files

@@ -116,6 +116,11 @@ window.RingsideFiles = function (manifest, ui) {
     var path = replies[reply.id];
     delete replies[reply.id];
     delete decoding[path];
+    if (reply.fetchFailed) {
+      // Decoded from the page's own copy instead, once it is here.
+      if (arrived[path]) decodeSoon(path);
+      return;
+    }
     if (reply.error) {
       console.warn('ringside: the browser cannot decode ' + path + ' (' + reply.error + ')');
       pixelsHeld[path] = { error: reply.error };
@@ -147,6 +152,16 @@ window.RingsideFiles = function (manifest, ui) {
     var copy = readBack ? readBack(path).slice().buffer : held[path].slice(0);
     worker.postMessage({ id: id, bytes: copy, type: imageType(path) }, [copy]);
   }
+  // A first screen's image, decoded as it comes: the worker fetches it itself.
+  function decodeAhead(path) {
+    var worker = decoderWorker();
+    if (!worker || decoding[path] || pixelsHeld[path]) return;
+    decoding[path] = true;
+    var id = ++decodeId;
+    replies[id] = path;
+    var url = new URL(files[path].url, document.baseURI).href;  // (the worker's own address is elsewhere)
+    worker.postMessage({ id: id, url: url, size: files[path].size, type: imageType(path) });
+  }
   function imageHere(path) {
     if (pixelsHeld[path]) return true;
     decodeSoon(path);
@@ -160,9 +175,6 @@ window.RingsideFiles = function (manifest, ui) {
     ui.fetched(bytes.byteLength);
     if (place) place(path, bytes);
     else held[path] = bytes;
-    // The first screen's images are decoded as they come, while the code still streams and
-    // starts: the first frame then finds their pixels waiting.
-    if (imageType(path) && boot.indexOf(path) >= 0) decodeSoon(path);
   }
   function fetchOne(path, background) {
     var entry = files[path];
@@ -199,8 +211,11 @@ window.RingsideFiles = function (manifest, ui) {
     return null;
   }
   function pump() {
+    // The first screen's files are asked for all at once: the browser queues what its
+    // connections cannot take yet, and none of them waits for the page to hand over another.
+    for (var first = nextIn(boot); first; first = nextIn(boot)) fetchOne(first, false);
     while (running < maxFetches) {
-      var next = nextIn(boot) || nextIn(soonList) || nextIn(wanted);
+      var next = nextIn(soonList) || nextIn(wanted);
       if (!next) break;
       fetchOne(next, false);
     }
@@ -274,6 +289,9 @@ window.RingsideFiles = function (manifest, ui) {
         })();
       });
       pump();
+      // The first screen's images are decoded as they come, while the code still streams and
+      // starts: the first frame then finds their pixels waiting.
+      boot.forEach(function (path) { if (files[path] && imageType(path)) decodeAhead(path); });
       return compiled;
     },
     // Calls listen(urls) with the addresses of the files fetched before a service worker

@@ -143,8 +143,8 @@ writeFileSync(join(staging, 'service-worker.js'), worker.replace('__RINGSIDE_BUI
 // manifest that names them has come (files.js fetches them alike, and the browser hands over
 // what it has already): the variant of an image the screen's pixel ratio takes.
 // A revisit of the same build, whose page has kept those files (page.js notes it), asks for
-// none of them. They are asked for right after the page's first paint (the loading screen), so
-// that this paint waits for none of them, on a slow link too.
+// none of them. They are asked for once the page's first paint (the loading screen) is on show,
+// so that it waits for none of them, on a slow link too.
 const preloads = [{ href: wasm.url, as: 'fetch', type: 'application/wasm' }, { href: js.url, as: 'script' }];
 for (const path of manifest.boot) preloads.push({ href: files[path].url, as: 'fetch' });
 for (const name of first) {
@@ -154,6 +154,20 @@ for (const name of first) {
   if (one) preloads.push({ href: one.url, as: 'fetch', media: two ? '(max-resolution: 1.49dppx)' : undefined });
 }
 const preloadScript = `<script>
+// Settled once the browser has shown the page's first paint (the loading screen), or after a
+// quarter of a second (a page opened in the background paints later): page.js waits for it too.
+// A revisit of a kept build waits for nothing: its files are at hand and take no link.
+window.ringsideFirstPaint = new Promise(function (resolve) {
+  try { if (localStorage.getItem('ringside-kept') === ${JSON.stringify(build)}) return resolve(); } catch (e) { /* wait */ }
+  setTimeout(resolve, 250);
+  try {
+    new PerformanceObserver(function (list) {
+      if (list.getEntriesByName('first-contentful-paint').length) resolve();
+    }).observe({ type: 'paint', buffered: true });
+  } catch (e) {
+    requestAnimationFrame(function () { setTimeout(resolve, 0); });
+  }
+});
 (function () {
   try { if (localStorage.getItem('ringside-kept') === ${JSON.stringify(build)}) return; } catch (e) { /* preload */ }
   var asked = false;
@@ -171,9 +185,7 @@ const preloadScript = `<script>
       document.head.appendChild(link);
     });
   }
-  // (A page opened in the background paints later: it asks all the same.)
-  requestAnimationFrame(function () { setTimeout(preload, 0); });
-  setTimeout(preload, 250);
+  window.ringsideFirstPaint.then(preload);
 })();
 </script>`;
 writeFileSync(join(staging, 'index.html'), html.replace('</title>', `</title>\n${preloadScript}`));

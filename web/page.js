@@ -183,6 +183,7 @@
         try { localStorage.setItem('ringside-kept', state.build); } catch (e) { /* asked for again */ }
         state.state = 'playing';
         statusBox.hidden = true;
+        canvas.classList.remove('waiting');
         if (offline) offline.start();
       }
       if (scene !== state.scene) {
@@ -261,17 +262,12 @@
     document.body.appendChild(script);
   }
 
-  // Right after the page's first paint (the loading screen), which then waits for none of the
-  // game's files; a page opened in the background, which paints later, starts all the same.
+  // Once the page's first paint (the loading screen) is on show, which then waits for none of
+  // the game's files (index.html's own script notes it, and starts a page in the background
+  // all the same).
   function afterFirstPaint(then) {
-    var started = false;
-    function once() {
-      if (started) return;
-      started = true;
-      then();
-    }
-    requestAnimationFrame(function () { setTimeout(once, 0); });
-    setTimeout(once, 250);
+    if (window.ringsideFirstPaint) window.ringsideFirstPaint.then(then);
+    else then();
   }
 
   afterFirstPaint(function () { fetchManifest(0).then(function (manifest) {
