@@ -341,6 +341,12 @@ bool SdlPlatform::imagesHere(const std::vector<std::string>& files) {
         if (!assetArrived(chosen)) return false;
     }
     if (allTextures || !assetsArriveLate()) return true;
+    // The first screen is entered as soon as its files are here, its textures made as it is
+    // built: nothing is on show yet that a longer turn could hold up.
+    if (!screenEntered_) {
+        screenEntered_ = true;
+        return true;
+    }
     // Where files arrive late, they are made into textures between frames, a few a frame,
     // before the screen that shows them is entered.
     if (files != namedAhead_) {

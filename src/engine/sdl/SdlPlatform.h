@@ -148,6 +148,7 @@ private:
     // The first screen's images, their files chosen once: decoded from the start, then
     // handed to the texture store as its first wish.
     std::vector<std::string> namedAhead_;  // the images last named ahead
+    bool screenEntered_ = false;           // the first screen's images were found here
     std::vector<ChosenImage> firstImages_;
     std::unique_ptr<DecodeWorker> decoder_;
     SdlVideoSubsystem video_;
