@@ -1,13 +1,12 @@
 // In the browser the page runs the frames: main hands them over and returns, and the browser
 // calls back once a display frame. The game is built on one of those frames, once the files it
-// reads as it starts (the font, the settings) are here, its start-up sequence runs on the
-// next, and its first frame step on the one after, so that none holds the page long; the first screen waits for its own images (the
-// engine enters a screen once they are here), and until a screen shows the page says that it
-// is loading. Each frame is
-// the desktop's own frame step (FrameLoop.h); around it, what the desktop does not need: saved
-// files go on to IndexedDB after every batch the save writer finishes and when the page is
-// hidden, the page learns the frame count and the scene, and a confirmed quit ends the page's
-// game instead of a process.
+// reads as it starts (the font, the settings) are here; its start-up sequence and its first
+// frame step follow, each in a task of its own, so that none holds the page long. The first
+// screen waits for its own images (the engine enters a screen once they are here), and until
+// a screen shows the page says that it is loading. Each frame is the desktop's own frame step
+// (FrameLoop.h); around it, what the desktop does not need: saved files go on to IndexedDB
+// after every batch the save writer finishes and when the page is hidden, the page learns the
+// frame count and the scene, and a confirmed quit ends the page's game instead of a process.
 
 #include <exception>
 #include <memory>
@@ -49,11 +48,14 @@ private:
     void frame() {
         try {
             if (!game_) {
-                if (web::pageReady()) game_ = start_(options_);
+                if (!web::pageReady()) return;
+                game_ = start_(options_);
+                nextStepSoon();
                 return;
             }
             if (!loop_) {
                 start();
+                nextStepSoon();
                 return;
             }
             const bool goOn = loop_->step();
@@ -64,6 +66,11 @@ private:
             fail(error.what());
         }
     }
+
+    // The next part of the start comes in a task of its own right after this one, not a
+    // display frame later: the page stays free between the parts, and the first screen is not
+    // held back by frames that draw nothing.
+    void nextStepSoon() { emscripten_async_call(&BrowserLoop::frameCallback, this, 0); }
 
     void start() {
         game_->startUp();
