@@ -4,7 +4,6 @@
 
 #include "engine/Engine.h"
 #include "match/MatchRegistry.h"
-#include "game/ImageNames.h"
 #include "screens/ScreenRegistry.h"
 
 namespace boxing {
@@ -44,8 +43,6 @@ void App::startUp()
     log.line("Screen height: " + std::to_string(platform.windowPixelHeight()));
     log.line("Screen width: " + std::to_string(platform.windowPixelWidth()));
 
-    // The tutorial and the match draw from the interface sheet: once read, it stays.
-    platform.keepImageLoaded(interfaceSheetImage);
     platform.setIdleTimer(false);
     engine_.setKeyHandler([this](const engine::KeyEvent& event) { return onKeyEvent(event); });
 

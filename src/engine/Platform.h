@@ -30,9 +30,6 @@ public:
     // The image files the next screen will show, named while this one is up: a backend may
     // read them meanwhile. Each call replaces the last. Only speed depends on it.
     virtual void prefetchImages(const std::vector<std::string>&) {}
-    // An image file that several screens show (a shared sheet): once loaded it stays
-    // loaded for as long as the app runs, whoever gives it back.
-    virtual void keepImageLoaded(const std::string&) {}
     // Whether every one of these image files can be read now. A backend that fetches its
     // files says no while one is still on its way, and brings these before any other;
     // where the files are on the disk, they always are.

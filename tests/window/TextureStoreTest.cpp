@@ -68,16 +68,6 @@ TEST_F(TextureStoreTest, TheNextScreenTakesOverWhatItShowsAgainAndTheRestGoesAft
     EXPECT_NE(store().get(again.id), nullptr);
 }
 
-TEST_F(TextureStoreTest, ASheetKeptForTheAppOutlivesEveryScreen) {
-    store().keepForApp("c.png");
-    const engine::Texture c = load("c.png");
-    store().release(c.id);
-    frame();
-    frame();
-    ASSERT_NE(store().get(c.id), nullptr);
-    EXPECT_EQ(load("c.png").id, c.id);
-}
-
 TEST_F(TextureStoreTest, ImagesNamedAheadAreReadyWhenTheScreenComes) {
     store().prefetch(assets(), {"a.png", "b.png"}, 1);
     presentUntilSettled();

@@ -329,7 +329,6 @@ void SdlPlatform::prefetchImages(const std::vector<std::string>& files) {
     textures_->prefetch(assetDir_, files, imageScaleFactor());
 }
 
-void SdlPlatform::keepImageLoaded(const std::string& file) { textures_->keepForApp(file); }
 
 bool SdlPlatform::imagesHere(const std::vector<std::string>& files) {
     const double scale = imageScaleFactor();

@@ -73,7 +73,6 @@ public:
     Texture loadTexture(const std::string& file) override;
     void releaseTexture(const Texture& texture) override;
     void prefetchImages(const std::vector<std::string>& files) override;
-    void keepImageLoaded(const std::string& file) override;
     bool imagesHere(const std::vector<std::string>& files) override;
     bool fetchingFails() const override;
     bool lateImagesArrived() override;

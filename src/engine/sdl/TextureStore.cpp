@@ -53,7 +53,6 @@ Texture TextureStore::load(const std::filesystem::path& assetDir, const std::str
     }
     Entry& entry = entries_[static_cast<std::size_t>(id)];
     entry.wished = false;
-    if (keptNames_.count(file) != 0) entry.kept = true;
     ++entry.users;
     wishes_.erase(chosen.path);
     Texture result;
@@ -165,7 +164,7 @@ void TextureStore::release(int id) {
     if (id < 0 || static_cast<std::size_t>(id) >= entries_.size()) return;
     Entry& entry = entries_[static_cast<std::size_t>(id)];
     if (!entry.occupied() || entry.users <= 0) return;
-    if (--entry.users == 0 && !entry.kept) {
+    if (--entry.users == 0) {
         // Named ahead for the screen that follows: it stays for that one, as if read ahead.
         if (wishes_.count(entry.path) != 0) {
             entry.wished = true;
@@ -183,14 +182,6 @@ void TextureStore::drop(int id) {
     Entry& entry = entries_[static_cast<std::size_t>(id)];
     byPath_.erase(entry.path);
     entry = Entry{};
-}
-
-void TextureStore::keepForApp(const std::string& file) {
-    keptNames_.insert(file);
-    // Already loaded: whichever variant it is, it stays.
-    for (Entry& entry : entries_) {
-        if (entry.occupied() && entry.name == file) entry.kept = true;
-    }
 }
 
 void TextureStore::prefetch(const std::filesystem::path& assetDir, const std::vector<std::string>& files,
@@ -219,14 +210,14 @@ void TextureStore::prefetch(const std::vector<ChosenImage>& images) {
         // Given back by the screen just left and named again: it stays, as if read ahead,
         // instead of going and being read again on the spot.
         Entry& entry = entries_[static_cast<std::size_t>(held->second)];
-        if (entry.users == 0 && !entry.kept) entry.wished = true;
+        if (entry.users == 0) entry.wished = true;
     }
     // Made for the previous wish and not taken: given back between frames.
     for (std::size_t id = 0; id < entries_.size(); ++id) {
         Entry& entry = entries_[id];
         if (entry.occupied() && entry.wished && wishes.count(entry.path) == 0) {
             entry.wished = false;
-            if (entry.users == 0 && !entry.kept) giveBack(static_cast<int>(id));
+            if (entry.users == 0) giveBack(static_cast<int>(id));
         }
     }
     wishes_ = std::move(wishes);
@@ -242,7 +233,7 @@ bool TextureStore::releaseUnused(double budgetMs) {
         unused_.pop_front();
         Entry& entry = entries_[static_cast<std::size_t>(next.id)];
         // Taken over meanwhile, or its slot holds another texture by now: it stays.
-        if (!entry.occupied() || entry.generation != next.generation || entry.users != 0 || entry.kept || entry.wished) {
+        if (!entry.occupied() || entry.generation != next.generation || entry.users != 0 || entry.wished) {
             continue;
         }
         drop(next.id);
@@ -271,7 +262,6 @@ void TextureStore::afterPresent(double budgetMs, double releaseBudgetMs) {
         if (id >= 0) {
             Entry& entry = entries_[static_cast<std::size_t>(id)];
             entry.wished = true;
-            entry.kept = keptNames_.count(entry.name) != 0;
         }
         if (wishes_.empty()) framesToTrim_ = trimDelayFrames;
         if (static_cast<double>(SDL_GetPerformanceCounter() - start) > budgetMs * ticksPerMs) break;

@@ -60,8 +60,6 @@ public:
     Texture load(const std::filesystem::path& assetDir, const std::string& file, double imageScale);
     // One user fewer; without users the texture goes after the next present.
     void release(int id);
-    // This file's texture (whichever variant) lives as long as the store.
-    void keepForApp(const std::string& file);
     // The files the next screen will show: decoded on the worker, made into textures over
     // the next frames. Replaces the previous wish; what was made for it and not taken goes.
     void prefetch(const std::filesystem::path& assetDir, const std::vector<std::string>& files, double imageScale);
@@ -105,7 +103,6 @@ private:
         int height = 0;
         double scale = 1;
         int users = 0;
-        bool kept = false;
         bool wished = false;  // made ahead of need, not yet taken
         bool late = false;    // loaded before its file arrived: sized, not drawn until it is here
         bool failed = false;  // arrived late and could not be read: nothing is drawn of it
@@ -136,7 +133,6 @@ private:
     std::map<std::filesystem::path, int> byPath_;
     std::map<std::pair<std::string, double>, ImageFile> chosen_;
     std::set<std::filesystem::path> judged_;  // files looked at for a cut once in this run
-    std::set<std::string> keptNames_;
     struct Wish {
         std::string name;
         double scale = 1;
