@@ -108,11 +108,17 @@
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     addRunDependency('ringside-saves');
-    // A thousand files and more: each is made in memory at once, without opening it.
+    // A thousand files and more: each is made in its folder at once, without looking up its
+    // whole path or opening it.
+    var folders = Object.create(null);
+    var regularFile = 33206;  // S_IFREG | 0666, as FS.create makes them
     Object.keys(manifest.files).forEach(function (path) {
       mkdirs(path);
+      var slash = path.lastIndexOf('/');
+      var folderPath = path.slice(0, slash) || '/';
+      var folder = folders[folderPath] || (folders[folderPath] = FS.lookupPath(folderPath).node);
       var head = standIn(manifest.files[path]);
-      var node = FS.create(path);
+      var node = folder.node_ops.mknod(folder, path.slice(slash + 1), regularFile, 0);
       if (head.length > 0) {
         node.contents = head;
         node.usedBytes = head.length;
