@@ -7,7 +7,8 @@
 // streams) and, beside it, the files the first screen shows. After the first frame come, in
 // this order, the files the game needs now (an image or sound loaded before it arrived), the
 // files of the screens one tap away (as the game names them), and then, from five seconds
-// after the first frame, in idle time and two at a time, the rest of the site; with the browser's Save-Data on, the rest is not fetched.
+// after the first frame, in idle time and two at a time, the rest of the site; with the
+// browser's Save-Data on, the rest is not fetched.
 // Nothing here ever blocks: the game waits for no file (a screen waits for its images in the
 // engine). A fetch that fails is tried again after a pause that grows to 8 s; from the second
 // failure in a row the page says so, and the game counts fetching as failing (failing()).
@@ -138,6 +139,14 @@ window.RingsideFiles = function (manifest, ui) {
     var at = pixelOrder.indexOf(path);
     if (at >= 0) pixelOrder.splice(at, 1);
   }
+  // Hands an image to a worker: message holds its bytes or its address, and its type.
+  function sendToDecoder(worker, path, message, transfer) {
+    decoding[path] = true;
+    message.id = ++decodeId;
+    message.type = imageType(path);
+    replies[message.id] = path;
+    worker.postMessage(message, transfer || []);
+  }
   function decodeSoon(path) {
     if (decoding[path] || pixelsHeld[path] || !arrived[path]) return;
     var worker = decoderWorker();
@@ -145,22 +154,16 @@ window.RingsideFiles = function (manifest, ui) {
       pixelsHeld[path] = { error: 'no worker to decode it' };
       return;
     }
-    decoding[path] = true;
-    var id = ++decodeId;
-    replies[id] = path;
     // A copy goes: the file system keeps the bytes.
     var copy = readBack ? readBack(path).slice().buffer : held[path].slice(0);
-    worker.postMessage({ id: id, bytes: copy, type: imageType(path) }, [copy]);
+    sendToDecoder(worker, path, { bytes: copy }, [copy]);
   }
-  // A first screen's image, decoded as it comes: the worker fetches it itself.
+  // A first screen's image, decoded as it comes: the worker fetches it itself (from the page's
+  // address, as the worker's own is elsewhere).
   function decodeAhead(path) {
     var worker = decoderWorker();
     if (!worker || decoding[path] || pixelsHeld[path]) return;
-    decoding[path] = true;
-    var id = ++decodeId;
-    replies[id] = path;
-    var url = new URL(files[path].url, document.baseURI).href;  // (the worker's own address is elsewhere)
-    worker.postMessage({ id: id, url: url, size: files[path].size, type: imageType(path) });
+    sendToDecoder(worker, path, { url: new URL(files[path].url, document.baseURI).href, size: files[path].size });
   }
   function imageHere(path) {
     if (pixelsHeld[path]) return true;

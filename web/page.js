@@ -29,7 +29,6 @@
   var files = null;    // files.js, once the manifest is read
   var offline = null;  // offline.js, once the manifest is read
   var saves = null;    // saves.js, once the manifest is read
-  function readSaves() { return saves.load(documentsDir); }
 
   // The share of the first screen's bytes here, on the bar index.html draws from the start.
   var progressBar = document.getElementById('progress');
@@ -127,7 +126,7 @@
   function waitForTheGame(then) {
     if (!otherOwner()) {
       claim();
-      var read = readSaves();
+      var read = saves.load(documentsDir);
       // Two tabs opened at once: the later claim stands, the other waits.
       setTimeout(function () {
         if (otherOwner()) return waitForTheGame(then);
@@ -230,8 +229,8 @@
     canvas.width = Math.floor(width * ratio);
     canvas.height = Math.floor(height * ratio);
     return [
-      '--width', String(Math.max(1, Math.round(window.innerWidth))),
-      '--height', String(Math.max(1, Math.round(window.innerHeight))),
+      '--width', String(width),
+      '--height', String(height),
       '--scale', ratio >= 1.5 ? '2' : '1',
       '--assets', '/assets',
       '--documents', documentsDir,
@@ -262,15 +261,12 @@
     document.body.appendChild(script);
   }
 
-  // Once the page's first paint (the loading screen) is on show, which then waits for none of
-  // the game's files (index.html's own script notes it, and starts a page in the background
-  // all the same).
-  function afterFirstPaint(then) {
-    if (window.ringsideFirstPaint) window.ringsideFirstPaint.then(then);
-    else then();
-  }
+  // Settled once the page's first paint (the loading screen) is on show, which then waits for
+  // none of the game's files (index.html's own script notes it, and settles it for a page in
+  // the background all the same).
+  var firstPaint = window.ringsideFirstPaint || Promise.resolve();
 
-  afterFirstPaint(function () { fetchManifest(0).then(function (manifest) {
+  firstPaint.then(function () { return fetchManifest(0); }).then(function (manifest) {
     mark('manifest');
     troubleBar.hidden = true;
     state.build = manifest.build;
@@ -312,5 +308,5 @@
       preRun: [function () { mark('start'); }],
     };
     loadScript(manifest.js.url, 0);
-  }); });
+  });
 })();
