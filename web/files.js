@@ -11,7 +11,8 @@
 // browser's Save-Data on, the rest is not fetched.
 // Nothing here ever blocks: the game waits for no file (a screen waits for its images in the
 // engine). A fetch that fails is tried again after a pause that grows to 8 s; from the second
-// failure in a row the page says so, and the game counts fetching as failing (failing()).
+// failure in a row the page says so, and the game counts fetching as failing (failing()). The
+// rest of the site takes no part in that: a file of it that fails is tried again 8 s later.
 window.RingsideFiles = function (manifest, ui) {
   'use strict';
   var files = manifest.files;          // path in the game's file system -> {url, hash, size}
@@ -24,6 +25,7 @@ window.RingsideFiles = function (manifest, ui) {
   var backgroundOpen = false;          // the rest is fetched once the first menu has shown a while
   var backgroundTimer = null;
   var restOfSiteAfterMs = 5000;
+  var backgroundRetryMs = 8000;
   // Of an image with a high-resolution variant, only the one this screen's pixel ratio takes
   // (the game asks for the other itself should it ever want it).
   var doubled = (window.devicePixelRatio || 1) >= 1.5;
@@ -195,15 +197,20 @@ window.RingsideFiles = function (manifest, ui) {
       pump();
     }
     var viaWorker = underWorker();
+    function again() {
+      settled();
+      pump();
+    }
     fetchBytes(entry.url, entry.size).then(function (body) {
-      fetched();
+      // Only the files the game waits for tell whether fetching fails: one of the rest of the
+      // site that comes says nothing of them.
+      if (!background) fetched();
       if (!viaWorker) noteOutsideWorker(entry.url);
       done(body);
     }).catch(function (error) {
-      retryAfter(entry.url, error, function () {
-        settled();
-        pump();
-      });
+      if (!background) return retryAfter(entry.url, error, again);
+      console.info('ringside: fetching ' + entry.url + ' failed (' + error.message + '), trying again later');
+      setTimeout(again, backgroundRetryMs);
     });
   }
   function nextIn(list) {

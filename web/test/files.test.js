@@ -1,7 +1,8 @@
 // The page's fetching order (web/files.js) on a clock of its own: the first screen's files all
 // asked for at once, its images decoded by the workers from the files' own addresses (or from
-// the page's copy when a worker cannot fetch one), and the rest of the site left alone until
-// the first menu has been up five seconds.
+// the page's copy when a worker cannot fetch one), the rest of the site left alone until the
+// first menu has been up five seconds, and only the files the game waits for telling whether
+// fetching fails.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -74,15 +75,18 @@ function makePage({ workerFetches }) {
     files,
     requests,
     workerMessages,
-    // Answers every fetch asked for so far with four bytes.
-    async answerAll() {
-      for (const f of pendingFetches.splice(0)) {
+    // Answers the fetches asked for so far that `which` picks (all by default): with their
+    // bytes, or with a server error.
+    async answer(which = () => true, ok = true) {
+      for (const f of pendingFetches.filter((p) => which(p.url))) {
+        pendingFetches.splice(pendingFetches.indexOf(f), 1);
         const body = new ArrayBuffer(f.url.endsWith('.wasm') ? 10 : 4);
-        f.resolve({ ok: true, headers: { get: () => '' }, arrayBuffer: () => Promise.resolve(body) });
+        f.resolve({ ok, status: ok ? 200 : 503, headers: { get: () => '' }, arrayBuffer: () => Promise.resolve(body) });
       }
       await settle();
       await settle();
     },
+    async answerAll() { await this.answer(); },
     // Runs the clock forward, timer by timer.
     async advance(ms) {
       const until = now + ms;
@@ -131,6 +135,26 @@ test('the first screen, then the rest of the site', async (t) => {
     await page.advance(0);
     assert.equal(page.files.arrived('/assets/two.png'), true);
     assert.ok(page.workerMessages.some((m) => m.bytes), 'the copy went to a worker');
+  });
+
+  await t.test('a file of the rest of the site that comes does not end the failing of those the game waits for', async () => {
+    const page = makePage({ workerFetches: true });
+    page.files.code();
+    await page.answerAll();
+    page.files.want(['/assets/later.png']);
+    const later = (url) => url.endsWith('later.png');
+    await page.answer(later, false);
+    await page.advance(1000);
+    await page.answer(later, false);
+    assert.equal(page.files.failing(), true, 'two failures in a row');
+    page.files.openBackground();
+    await page.advance(5100);
+    await page.answer((url) => !later(url));
+    assert.ok(page.requests.includes('files/music.mp3'), 'the rest of the site was fetched');
+    assert.equal(page.files.failing(), true, 'still failing: the file the game waits for has not come');
+    await page.advance(8000);
+    await page.answer(later);
+    assert.equal(page.files.failing(), false, 'it came: fetching works again');
   });
 
   await t.test('the rest of the site waits five seconds after the first frame', async () => {

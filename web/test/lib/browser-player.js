@@ -50,7 +50,10 @@ class BrowserPlayer {
     });
     page.on('response', (response) => {
       if (response.status() === 200) this.fetchedUrls.add(response.url());
-      if (response.status() >= 400) this.problems.push(`HTTP ${response.status()} for ${response.url()}`);
+      // (The browser may ask for a /favicon.ico of its own accord: not the page's request.)
+      if (response.status() >= 400 && !/\/favicon\.ico$/.test(new URL(response.url()).pathname)) {
+        this.problems.push(`HTTP ${response.status()} for ${response.url()}`);
+      }
     });
     if (this.prepare) {
       await this.prepare(page);
