@@ -71,12 +71,7 @@ int TextureStore::store(const ImageFile& file, SurfacePtr surface, const std::st
                       ": the file was cut short; showing what could be read of it");
         }
     }
-    Entry entry;
-    entry.path = file.path;
-    entry.name = name;
-    entry.width = surface->w;
-    entry.height = surface->h;
-    entry.scale = file.scale;
+    Entry entry = entryOf(file, name, surface->w, surface->h);
     const std::size_t pixels = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h);
     if (pixels >= uploads_.gradualFromPixels && GradualTexture::supportsFormat(renderer_, surface->format->format)) {
         entry.gradual = std::make_unique<GradualTexture>(renderer_, std::move(surface), uploads_.bandRows);
@@ -91,6 +86,16 @@ int TextureStore::store(const ImageFile& file, SurfacePtr surface, const std::st
         surface.reset();  // the pixels live in the texture now
     }
     return place(std::move(entry));
+}
+
+TextureStore::Entry TextureStore::entryOf(const ImageFile& file, const std::string& name, int width, int height) {
+    Entry entry;
+    entry.path = file.path;
+    entry.name = name;
+    entry.width = width;
+    entry.height = height;
+    entry.scale = file.scale;
+    return entry;
 }
 
 int TextureStore::place(Entry entry) {
@@ -113,12 +118,7 @@ int TextureStore::storeLate(const ImageFile& file, const std::string& name) {
         return -1;
     }
     askForAssetSoon(file.path);
-    Entry entry;
-    entry.path = file.path;
-    entry.name = name;
-    entry.width = size->width;
-    entry.height = size->height;
-    entry.scale = file.scale;
+    Entry entry = entryOf(file, name, size->width, size->height);
     entry.late = true;
     return place(std::move(entry));
 }

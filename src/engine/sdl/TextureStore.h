@@ -119,6 +119,8 @@ private:
     bool releaseUnused(double budgetMs);
     int store(const ImageFile& file, SurfacePtr surface, const std::string& name);
     int storeLate(const ImageFile& file, const std::string& name);
+    // An entry for this file as the game named it, of this size in pixels, not yet placed.
+    static Entry entryOf(const ImageFile& file, const std::string& name, int width, int height);
     int place(Entry entry);
     void makeArrivedTextures(Uint64 start, double budgetMs);
     void drop(int id);
